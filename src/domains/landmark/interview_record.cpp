@@ -1,0 +1,136 @@
+#include "interview_record.h"
+
+#include "shell/main_window.h"
+#include "shell/record_open.h"
+#include "platform/report.h"
+#include "platform/services.h"
+
+#include <QDateTime>
+
+namespace vs {
+
+namespace {
+
+const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime"};
+
+// A Null part of a name or address counts as "".
+QString part(vp::Recordset& rs, const char* field)
+{
+    const QVariant v = rs.field(field);
+    return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+bool blank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().isEmpty(); }
+
+QDate readDate(const QString& text)
+{
+    for (const char* f : {"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "M-d-yyyy"}) {
+        const QDate d = QDate::fromString(text.section(' ', 0, 0), f);
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QTime readTime(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    for (const char* f : {"h:mm AP", "h:mm:ss AP", "hh:mm AP", "hh:mm:ss AP", "H:mm", "H:mm:ss", "h:mmAP"}) {
+        const QTime tm = QTime::fromString(t, f);
+        if (tm.isValid()) return tm;
+    }
+    // A general date and time ("5/12/1998 2:05:09 PM") gives its time.
+    const int blankAt = t.indexOf(' ');
+    if (blankAt > 0 && readDate(t).isValid()) return readTime(t.mid(blankAt + 1));
+    return {};
+}
+
+// Formatting a box's text as the record stores it: "" stays "", a text that reads as a date or
+// time is formatted, anything else is kept as typed.
+QString asShortDate(const QString& text)
+{
+    const QDate d = readDate(text.trimmed());
+    return d.isValid() ? vp::formatShortDate(d) : text;
+}
+
+QString asTime(const QString& text)
+{
+    if (text.isEmpty()) return text;
+    const QTime t = readTime(text);
+    return t.isValid() ? vp::formatTimeAmPm(t) : text;
+}
+
+} // namespace
+
+void dispRespInfo()
+{
+    CaseState& s = cs();
+    if (s.gSampleID.isEmpty()) return;
+    vp::Recordset* rs = s.gRsResp.get();
+    bool found = false;
+    vp::skipStep([&] {
+        rs->findFirst("SampleID", s.gSampleID);
+        found = !rs->noMatch();
+    });
+    if (!found) return;
+    vp::skipStep([&] { ui().setText("txtSampleID", fieldText(rs->field("SampleID"))); });
+    // Empty parts show as empty text: nothing of the previous case stays on screen.
+    vp::skipStep([&] { ui().setText("txtName", (part(*rs, "FName") + " " + part(*rs, "LName")).trimmed()); });
+    vp::skipStep([&] { ui().setText("txtAddress", part(*rs, "Address"), 0); });
+    vp::skipStep([&] {
+        ui().setText("txtAddress", (part(*rs, "City") + ", " + part(*rs, "State") + " " + part(*rs, "Zip")).trimmed(), 1);
+    });
+}
+
+void clrIWInfo()
+{
+    for (const char* box : kIWBoxes) ui().setText(box, QString());
+}
+
+void dispIWInfo()
+{
+    if (ui().text("txtSampleID").isEmpty()) return;
+    CaseState& s = cs();
+    if (!vp::skipStep([&] { s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}}); }))
+        return;
+    vp::Recordset& rs = *s.gRsResp;
+    const QDateTime now = vp::clock().now();
+    vp::skipStep([&] { ui().setText("txtID", fieldText(rs.field("IWID"))); });
+    vp::skipStep([&] { ui().setText("txtIWName", fieldText(rs.field("IWName"))); });
+    vp::skipStep([&] {
+        const QVariant d = rs.field("IWDate");
+        ui().setText("txtIWDate", blank(d) ? vp::formatShortDate(now.date()) : d.toString());
+    });
+    vp::skipStep([&] {
+        const QVariant t = rs.field("STime");
+        ui().setText("txtIWSTime", blank(t) ? vp::formatTimeAmPm(now.time()) : t.toString());
+    });
+    vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
+    vp::skipStep([&] { ui().setText("txtIWETime", fieldText(rs.field("ETime"))); });
+}
+
+void savIWInfo()
+{
+    CaseState& s = cs();
+    // With no case open, or its row gone, there is nothing to store.
+    if (s.gSampleID.isEmpty()) return;
+    s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
+    vp::Recordset& rs = *s.gRsResp;
+    if (rs.recordCount() == 0) return;
+    rs.edit();
+    rs.setField("IWID", ui().text("txtID"));
+    rs.setField("IWName", ui().text("txtIWName"));
+    rs.setField("IWDate", asShortDate(ui().text("txtIWDate")));
+    rs.setField("STime", asTime(ui().text("txtIWSTime")));
+    rs.setField("ETime", asTime(ui().text("txtIWETime")));
+    const QString lanEnd = ui().text("txtLanETime");
+    rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
+    try {
+        rs.update();
+    } catch (...) {
+        // A refused update is reported once by the caller; nothing stays pending.
+        rs.cancelUpdate();
+        throw;
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,11 @@
+#pragma once
+// The case's row of tblRespondent on the landmark tab: the respondent's name and address (shown
+// only) and the interviewer's identity, interview date and times (shown and stored).
+namespace vs {
+
+void dispRespInfo();
+void clrIWInfo();
+void dispIWInfo();
+void savIWInfo();
+
+} // namespace vs

@@ -1,0 +1,61 @@
+#include "landmark_records.h"
+
+#include "landmark_timeline.h"
+#include "shell/cell_drawing.h"
+#include "shell/date_fields.h"
+#include "shell/main_window.h"
+#include "shell/record_open.h"
+#include "shell/record_save.h"
+#include "platform/report.h"
+
+namespace vs {
+
+namespace {
+constexpr int kTab = 0;
+
+vp::Query caseLandmarks() { return {"tblLandmark", "SampleID=?", {cs().gSampleID}, {}}; }
+} // namespace
+
+bool savLan()
+{
+    return saveRecord(kTab, "Error-savLan!", true,
+                      {{"Event", [] { return QVariant(ui().text("txtLan", 0)); }},
+                       {"Note", [] { return QVariant(ui().text("txtLan", 1)); }}});
+}
+
+bool dispLanDataEntry()
+{
+    CaseState& s = cs();
+    const bool found = findRecord(s.gRsLan, caseLandmarks(), s.gLanEIdx, s.gOpenRowId, "Error-dispLanDataEntry!");
+    if (found) fillLanDataEntry();
+    vp::reportStep("Error-dispLanDataEntry!", s.gErrMsg, [&] {
+        highlightRecord({"lblLan"}, QString::number(s.gLanEIdx), found ? s.gRsLan->currentRowId() : s.gOpenRowId,
+                        s.gOpenRowId ? 72 : s.gLanEIdx);
+    });
+    return found;
+}
+
+void fillLanDataEntry()
+{
+    vp::skipStep([] { clrLanDataEntry(); });
+    vp::skipStep([] { ui().get("picLan", 1)->setVisible(false); });
+    vp::Recordset* rs = cs().gRsLan.get();
+    if (!rs) return;
+    if (!vp::skipStep([&] { rs->edit(); })) return;
+    fillControls(*rs, {{"SYear", "txtYear", kTab},   {"SMonth", "cboMonth", kTab}, {"SBy3rd", "cbo3rd", kTab},
+                       {"SDay", "txtDay", kTab},     {"EYear", "txtYear1", kTab},  {"EMonth", "cboMonth1", kTab},
+                       {"Eby3rd", "cbo3rd1", kTab},  {"EDay", "txtDay1", kTab},    {"DD", "txtDD", kTab},
+                       {"WW", "txtWW", kTab},        {"MM", "txtMM", kTab},        {"YY", "txtYY", kTab},
+                       {"Event", "txtLan", 0},       {"Note", "txtLan", 1}});
+}
+
+void clrLanDataEntry()
+{
+    clrDateEntry();
+    ui().setText("txtLan", QString(), 0);
+    ui().setText("txtLan", QString(), 1);
+    // A new event never inherits the durations of the one shown before.
+    for (const char* box : {"txtDD", "txtWW", "txtMM", "txtYY"}) ui().setText(box, QString(), kTab);
+}
+
+} // namespace vs

@@ -1,0 +1,39 @@
+#include "landmark_timeline.h"
+
+#include "shell/cell_drawing.h"
+#include "shell/main_window.h"
+#include "shell/pick_row.h"
+#include "shell/timeline.h"
+#include "platform/report.h"
+
+namespace vs {
+
+namespace {
+const QStringList kCueRows = {"lblLanPre1", "lblLanPre2", "lblLanPre3", "lblLanPre4", "lblLanPre5", "lblLanPre6"};
+}
+
+void dispLanTimeLine()
+{
+    const QString title = "Error-dispLanTimeLine!";
+    drawCaseRows(cs().gRsLan, {"tblLandmark", "SampleID=?", {cs().gSampleID}, {}}, title, clrLanTimeLine,
+                 [&](vp::Recordset& rs, const StoredPeriod& p) {
+                     if (!p.span.empty()) drawSavedPeriod(*ui().row("lblLan"), p.span, p.key, p.rowId);
+                     if (!p.startOnCalendar()) return;
+                     const QString event = rs.field("Event").toString();
+                     for (const QString& cue : kCueRows) ui().row(cue)->setCellVisible(p.start, true);
+                     for (const QString& cue : kCueRows) ui().row(cue)->setCaption(p.start, event);
+                 });
+}
+
+void clrLanTimeLine()
+{
+    vp::CellRow* row = ui().row("lblLan");
+    clearBarRow(*row);
+    dropPendingStart("lblLan");
+    for (const QString& cue : kCueRows) {
+        vp::CellRow* c = ui().row(cue);
+        for (int n = 1; n <= vp::kCells; ++n) c->setCellVisible(n, false);
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,5 @@
+#include "residence_domain.h"
+
+namespace vs {
+void registerResidence() {}
+} // namespace vs

@@ -1,0 +1,71 @@
+#include "residence_records.h"
+
+#include "residence_timeline.h"
+#include "shell/cell_drawing.h"
+#include "shell/date_fields.h"
+#include "shell/main_window.h"
+#include "shell/record_open.h"
+#include "shell/record_save.h"
+#include "platform/report.h"
+
+namespace vs {
+
+namespace {
+constexpr int kTab = 1;
+
+const QStringList kRows = {"lblAddT", "lblAddB"};
+
+vp::Query caseResidences() { return {"tblAddress", "SampleID=?", {cs().gSampleID}, {}}; }
+
+FieldSource box(const char* field, int index)
+{
+    return {field, [index] { return QVariant(ui().text("txtRes", index)); }};
+}
+} // namespace
+
+bool savResAdd()
+{
+    // The texts go in exactly as typed: no trimming, an empty box stores an empty text.
+    return saveRecord(kTab, "Error-savResAdd!", true,
+                      {box("Address", 0), box("City", 1), box("State", 2), box("Zip", 3), box("Note", 4)});
+}
+
+bool dispResAddDataEntry()
+{
+    CaseState& s = cs();
+    const QString title = "Error-dispResAddDataEntry!";
+    const bool found = findRecord(s.gRsResAdd, caseResidences(), s.gResAddEIdx, s.gOpenRowId, title);
+    if (found) fillResAddDataEntry();
+    // The residence may lie on either row, so both are painted; a cell that knows its stored row
+    // can lie after the key (a period stored end first), hence the whole row is looked at then.
+    vp::reportStep(title, s.gErrMsg, [&] {
+        highlightRecord(kRows, QString::number(s.gResAddEIdx), found ? s.gRsResAdd->currentRowId() : s.gOpenRowId,
+                        s.gOpenRowId ? 72 : s.gResAddEIdx);
+    });
+    return found;
+}
+
+void fillResAddDataEntry()
+{
+    vp::skipStep([] { clrResAddDataEntry(); });
+    vp::skipStep([] { ui().get("picRes", 1)->setVisible(false); });
+    vp::Recordset* rs = cs().gRsResAdd.get();
+    if (!rs) return;
+    if (!vp::skipStep([&] { rs->edit(); })) return;
+    fillControls(*rs, {{"SYear", "txtYear", kTab},   {"SMonth", "cboMonth", kTab}, {"SBy3rd", "cbo3rd", kTab},
+                       {"SDay", "txtDay", kTab},     {"EYear", "txtYear1", kTab},  {"EMonth", "cboMonth1", kTab},
+                       {"Eby3rd", "cbo3rd1", kTab},  {"EDay", "txtDay1", kTab},    {"DD", "txtDD", kTab},
+                       {"WW", "txtWW", kTab},        {"MM", "txtMM", kTab},        {"YY", "txtYY", kTab},
+                       {"Address", "txtRes", 0},     {"City", "txtRes", 1},        {"State", "txtRes", 2},
+                       {"Zip", "txtRes", 3},         {"Note", "txtRes", 4}});
+}
+
+void clrResAddDataEntry()
+{
+    clrDateEntry();
+    for (int i = 0; i <= 4; ++i) ui().setText("txtRes", QString(), i);
+    // A new residence never inherits the durations of the one shown before.
+    for (const char* box : {"txtDD", "txtWW", "txtMM", "txtYY"}) ui().setText(box, QString(), kTab);
+}
+
+} // namespace vs

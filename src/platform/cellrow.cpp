@@ -1,0 +1,216 @@
+#include "cellrow.h"
+
+#include "error.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace vp {
+
+namespace {
+void checkIndex(int k)
+{
+    if (k < 1 || k > kCells)
+        throw VError(err::ControlArrayElementMissing,
+                     QString("Control array element '%1' doesn't exist").arg(k));
+}
+} // namespace
+
+CellRow::CellRow(QWidget* panel) : QWidget(panel)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CellRow::designFirstCell(const Cell& c)
+{
+    cells_[0] = c;
+    changed(1, true);
+}
+
+void CellRow::buildCells(bool visible, bool blankCaption)
+{
+    if (built_) return;
+    for (int k = 2; k <= kCells; ++k) {
+        Cell c = cells_[0];
+        c.twips.moveLeft(cells_[k - 2].twips.left() + 160);
+        c.visible = visible;
+        if (blankCaption) c.caption.clear();
+        cells_[k - 1] = c;
+    }
+    built_ = true;
+    changed(0, true);
+}
+
+const Cell& CellRow::cell(int k) const
+{
+    checkIndex(k);
+    return cells_[k - 1];
+}
+
+Cell& CellRow::at(int k)
+{
+    checkIndex(k);
+    return cells_[k - 1];
+}
+
+void CellRow::setBack(int k, Colour c)
+{
+    at(k).back = c;
+    at(k).transparent = false;
+    changed(k, false);
+}
+
+void CellRow::setFore(int k, Colour c)
+{
+    at(k).fore = c;
+    changed(k, false);
+}
+
+void CellRow::setCaption(int k, const QString& s)
+{
+    at(k).caption = s;
+    changed(k, false);
+}
+
+void CellRow::setTag(int k, const QString& s) { at(k).tag = s; }
+void CellRow::setTooltip(int k, const QString& s) { at(k).tooltip = s; }
+void CellRow::setRowId(int k, qint64 id) { at(k).rowId = id; }
+
+void CellRow::setCellVisible(int k, bool on)
+{
+    if (at(k).visible == on) return;
+    at(k).visible = on;
+    changed(k, true);
+}
+
+void CellRow::setCellLeft(int k, int twips)
+{
+    at(k).twips.moveLeft(twips);
+    changed(k, true);
+}
+
+void CellRow::setCellTop(int k, int twips)
+{
+    at(k).twips.moveTop(twips);
+    changed(k, true);
+}
+
+void CellRow::setCellWidth(int k, int twips)
+{
+    if (twips < 0) throw VError(err::InvalidPropertyValue, "Invalid property value");
+    at(k).twips.setWidth(twips);
+    changed(k, true);
+}
+
+void CellRow::setCellHeight(int k, int twips)
+{
+    if (twips < 0) throw VError(err::InvalidPropertyValue, "Invalid property value");
+    at(k).twips.setHeight(twips);
+    changed(k, true);
+}
+
+void CellRow::changed(int k, bool geometry)
+{
+    if (geometry) {
+        if (!layoutPending_) {
+            layoutPending_ = true;
+            QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
+        }
+        update();
+        return;
+    }
+    if (!layoutPending_ && k >= 1) update(cellPx(k).translated(-boundsPx_.topLeft()));
+    else update();
+}
+
+QRect CellRow::cellPx(int k) const { return twipsToPx(cells_[k - 1].twips); }
+
+void CellRow::relayout()
+{
+    layoutPending_ = false;
+    QRect bounds;
+    QRegion visibleArea;
+    for (int k = 1; k <= kCells; ++k) {
+        const QRect r = cellPx(k);
+        bounds = bounds.united(r);
+        if (cells_[k - 1].visible && r.isValid()) visibleArea += r;
+    }
+    boundsPx_ = bounds;
+    setGeometry(bounds);
+    if (visibleArea.isEmpty()) {
+        // An empty mask would mean "no mask": a row with no visible cell takes no input at all.
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        clearMask();
+    } else {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setMask(visibleArea.translated(-bounds.topLeft()));
+    }
+    update();
+}
+
+int CellRow::cellAt(const QPoint& p) const
+{
+    const QPoint inPanel = p + geometry().topLeft();
+    for (int k = kCells; k >= 1; --k)
+        if (cells_[k - 1].visible && cellPx(k).contains(inPanel)) return k;
+    return 0;
+}
+
+QPoint CellRow::cellCentre(int k) const
+{
+    if (layoutPending_) const_cast<CellRow*>(this)->relayout();
+    checkIndex(k);
+    const QRect r = cellPx(k);
+    return r.center() - geometry().topLeft();
+}
+
+void CellRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPoint origin = geometry().topLeft();
+    for (int k = 1; k <= kCells; ++k) {
+        const Cell& c = cells_[k - 1];
+        if (!c.visible) continue;
+        const QRect r = cellPx(k).translated(-origin);
+        if (r.isEmpty()) continue;
+        if (!c.transparent) p.fillRect(r, toQColor(c.back));
+        if (c.border) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        if (!c.caption.isEmpty()) {
+            p.setPen(toQColor(c.fore));
+            p.setFont(c.font);
+            const int h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+            p.drawText(r.adjusted(1, 0, -1, 0), h | Qt::AlignTop | Qt::TextWordWrap, c.caption);
+        }
+    }
+}
+
+void CellRow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    if (const int k = cellAt(e->position().toPoint())) emit cellClicked(k);
+}
+
+void CellRow::mouseMoveEvent(QMouseEvent* e)
+{
+    if (const int k = cellAt(e->position().toPoint())) emit cellMouseMoved(k);
+}
+
+bool CellRow::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        const int k = cellAt(he->pos());
+        if (k && !cells_[k - 1].tooltip.isEmpty()) QToolTip::showText(he->globalPos(), cells_[k - 1].tooltip, this);
+        else QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+} // namespace vp

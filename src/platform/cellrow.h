@@ -1,0 +1,85 @@
+#pragma once
+// A calendar row: 72 cells drawn by one widget from per-cell state. Each cell keeps its own
+// colours, caption, tag, tooltip, visibility, place, size, border, alignment and font, and the
+// row reports clicks and mouse moves with the cell's index (1 to 72).
+#include "controls.h"
+
+#include <QFont>
+#include <QWidget>
+#include <array>
+
+namespace vp {
+
+constexpr int kCells = 72;
+
+struct Cell {
+    Colour back = 0xFFFFFF;
+    Colour fore = 0xFF0000;
+    bool transparent = false;
+    QString caption;
+    QString tag;
+    QString tooltip;
+    bool visible = true;
+    QRect twips; // in the row's panel
+    bool border = true;
+    Align align = Align::Left;
+    QFont font;
+    // The stored row a drawn cell shows, beside its caption key; 0 when none.
+    qint64 rowId = 0;
+};
+
+class CellRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CellRow(QWidget* panel);
+
+    // The designed cell 1; cells 2 to 72 are made from it by buildCells.
+    void designFirstCell(const Cell& c);
+    // Makes cells 2..72 as copies of cell 1, cell k at Left 160 × (k − 1), visible or not.
+    void buildCells(bool visible, bool blankCaption);
+    bool built() const { return built_; }
+
+    // Cell k, 1..72. An index outside raises VError.
+    const Cell& cell(int k) const;
+
+    void setBack(int k, Colour c);
+    void setFore(int k, Colour c);
+    void setCaption(int k, const QString& s);
+    void setTag(int k, const QString& s);
+    void setTooltip(int k, const QString& s);
+    void setCellVisible(int k, bool on);
+    void setCellLeft(int k, int twips);
+    void setCellTop(int k, int twips);
+    void setCellWidth(int k, int twips); // a negative width raises VError
+    void setCellHeight(int k, int twips);
+    void setRowId(int k, qint64 id);
+
+    // The visible cell under a point of this widget (the highest index wins where cells
+    // overlap), or 0.
+    int cellAt(const QPoint& p) const;
+    // Widget coordinates of cell k's centre, for tests that click cells.
+    QPoint cellCentre(int k) const;
+
+signals:
+    void cellClicked(int k);
+    void cellMouseMoved(int k);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    Cell& at(int k);
+    void changed(int k, bool geometry);
+    void relayout();
+    QRect cellPx(int k) const;
+
+    std::array<Cell, kCells> cells_{};
+    bool built_ = false;
+    bool layoutPending_ = false;
+    QRect boundsPx_;
+};
+
+} // namespace vp

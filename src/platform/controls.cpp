@@ -1,0 +1,323 @@
+#include "controls.h"
+
+#include "error.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace vp {
+
+QString textOf(const QWidget* w)
+{
+    if (auto m = qobject_cast<const MaskBox*>(w)) return m->value();
+    if (auto t = qobject_cast<const QLineEdit*>(w)) return t->text();
+    if (auto m = qobject_cast<const MemoBox*>(w)) return m->text();
+    if (auto c = qobject_cast<const ComboList*>(w)) return c->value();
+    if (auto l = qobject_cast<const Label*>(w)) return l->caption();
+    throw VError(err::TypeMismatch, "Object doesn't support this property or method");
+}
+
+void setTextOf(QWidget* w, const QString& text)
+{
+    if (auto m = qobject_cast<MaskBox*>(w)) return m->setValue(text);
+    if (auto t = qobject_cast<TextBox*>(w)) return t->setValue(text);
+    if (auto m = qobject_cast<MemoBox*>(w)) return m->setValue(text);
+    if (auto c = qobject_cast<ComboList*>(w)) return c->setValue(text);
+    if (auto l = qobject_cast<Label*>(w)) return l->setCaption(text);
+    throw VError(err::TypeMismatch, "Object doesn't support this property or method");
+}
+
+// ---- Picture ---------------------------------------------------------------------------------
+
+namespace {
+class InputBlocker : public QWidget {
+public:
+    explicit InputBlocker(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+};
+} // namespace
+
+Picture::Picture(QWidget* parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setBackColour(syscolour::ButtonFace);
+}
+
+void Picture::setBackColour(Colour c)
+{
+    back_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    setPalette(p);
+}
+
+void Picture::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+
+void Picture::setEnabledFlag(bool on)
+{
+    enabled_ = on;
+    if (on) {
+        if (blocker_) blocker_->hide();
+        return;
+    }
+    if (!blocker_) blocker_ = new InputBlocker(this);
+    blocker_->setGeometry(rect());
+    blocker_->raise();
+    blocker_->show();
+}
+
+void Picture::mousePressEvent(QMouseEvent* e)
+{
+    if (enabled_ && e->button() == Qt::LeftButton) emit clicked();
+    QFrame::mousePressEvent(e);
+}
+
+void Picture::resizeEvent(QResizeEvent* e)
+{
+    if (blocker_) blocker_->setGeometry(rect());
+    QFrame::resizeEvent(e);
+}
+
+// ---- Label -----------------------------------------------------------------------------------
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyPalette();
+}
+
+void Label::setCaption(const QString& c)
+{
+    caption_ = c;
+    setText(c); // an "&" marks an access key and is not shown, as with buttons
+}
+
+void Label::setBackColour(Colour c)
+{
+    back_ = c;
+    applyPalette();
+}
+
+void Label::setForeColour(Colour c)
+{
+    fore_ = c;
+    applyPalette();
+}
+
+void Label::setTransparent(bool on)
+{
+    transparent_ = on;
+    setAutoFillBackground(!on);
+}
+
+void Label::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+
+void Label::setAlign(Align a)
+{
+    Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+    setAlignment(h | Qt::AlignTop);
+}
+
+void Label::applyPalette()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(back_));
+    p.setColor(QPalette::WindowText, toQColor(fore_));
+    setPalette(p);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e)
+{
+    emit mouseMoved();
+    QLabel::mouseMoveEvent(e);
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(e);
+}
+
+// ---- Text boxes ------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::setMaxChars(int n)
+{
+    max_ = n;
+    setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::setValue(const QString& t)
+{
+    // QLineEdit would cut a longer text to its maximum; a stored value is shown whole.
+    const int cap = max_ > 0 ? std::max<int>(max_, t.size()) : 32767;
+    setMaxLength(cap);
+    setText(t);
+    if (max_ > 0 && t.size() <= max_) setMaxLength(max_);
+}
+
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::enforceMax);
+}
+
+void MemoBox::setValue(const QString& t)
+{
+    programmatic_ = true;
+    setPlainText(t);
+    programmatic_ = false;
+}
+
+void MemoBox::enforceMax()
+{
+    if (programmatic_ || max_ <= 0) return;
+    const QString t = toPlainText();
+    if (t.size() <= max_) return;
+    programmatic_ = true;
+    QTextCursor c = textCursor();
+    const int pos = std::min<int>(c.position(), max_);
+    setPlainText(t.left(max_));
+    c = textCursor();
+    c.setPosition(pos);
+    setTextCursor(c);
+    programmatic_ = false;
+}
+
+// ---- Masked box ------------------------------------------------------------------------------
+
+namespace {
+// "#" is a digit place; every other character of the mask is a literal.
+QString toQtMask(const QString& mask)
+{
+    QString out;
+    for (QChar ch : mask) {
+        if (ch == '#') out += '9';
+        else out += QString("\\") + ch;
+    }
+    return out + ";_";
+}
+} // namespace
+
+MaskBox::MaskBox(QWidget* parent) : QLineEdit(parent) {}
+
+void MaskBox::setMask(const QString& mask)
+{
+    mask_ = mask;
+    setInputMask(mask.isEmpty() ? QString() : toQtMask(mask));
+    if (mask.isEmpty()) setMaxChars(max_);
+}
+
+void MaskBox::setMaxChars(int n)
+{
+    max_ = n;
+    if (mask_.isEmpty()) setMaxLength(n > 0 ? n : 32767);
+}
+
+QString MaskBox::value() const
+{
+    if (mask_.isEmpty()) return text();
+    const QString shown = displayText();
+    for (QChar ch : shown)
+        if (ch.isDigit()) return shown;
+    return QString();
+}
+
+void MaskBox::setValue(const QString& t)
+{
+    if (mask_.isEmpty()) {
+        const int cap = max_ > 0 ? std::max<int>(max_, t.size()) : 32767;
+        setMaxLength(cap);
+        setText(t);
+        if (max_ > 0 && t.size() <= max_) setMaxLength(max_);
+        return;
+    }
+    setText(t);
+}
+
+// ---- Lists -----------------------------------------------------------------------------------
+
+ComboList::ComboList(bool editable, QWidget* parent) : QComboBox(parent)
+{
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ComboList::addItemText(const QString& t)
+{
+    const int keep = currentIndex();
+    const QString edit = isEditable() ? currentText() : QString();
+    addItem(t);
+    // Qt selects the first item added; the list keeps what it had (nothing, at first).
+    setCurrentIndex(keep);
+    if (isEditable()) setEditText(edit);
+}
+
+void ComboList::clearItems() { clear(); }
+
+QString ComboList::value() const
+{
+    if (isEditable()) return currentText();
+    return currentIndex() < 0 ? QString() : currentText();
+}
+
+void ComboList::setValue(const QString& t)
+{
+    const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (isEditable()) {
+        if (i >= 0) setCurrentIndex(i);
+        setEditText(t);
+        return;
+    }
+    if (i < 0 && !(t.isEmpty() && currentIndex() < 0))
+        throw VError(err::InvalidPropertyValue, "Invalid property value");
+    setCurrentIndex(i);
+}
+
+void ComboList::setListIndex(int i)
+{
+    if (i < -1 || i >= count()) throw VError(err::InvalidPropertyValue, "Invalid property value");
+    setCurrentIndex(i);
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
+{
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (!on || !parentWidget()) return;
+        for (auto* sib : parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (sib != this && sib->isChecked()) sib->setChecked(false);
+    });
+}
+
+void OptionButton::setValue(bool on) { setChecked(on); }
+
+void OptionButton::nextCheckState()
+{
+    if (!isChecked()) setChecked(true);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { emit itemClickedAt(row(it)); });
+}
+
+Button::Button(QWidget* parent) : QPushButton(parent) {}
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setTracking(false);
+}
+
+} // namespace vp

@@ -1,0 +1,181 @@
+#pragma once
+// The windowing controls the program is written against, on top of Qt Widgets. Each keeps the
+// properties the program reads back exactly (colours as Colour values, visibility as its own
+// flag) and offers the events the program handles.
+#include "geometry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+
+namespace vp {
+
+enum class Align { Left, Centre, Right };
+
+// Common text access for every control that holds a text (text boxes, masked boxes, lists,
+// labels). A control that holds none raises VError.
+QString textOf(const QWidget* w);
+void setTextOf(QWidget* w, const QString& text);
+
+// A container (picture box or frame). Its enabled flag is its own: a disabled container passes
+// no clicks to what it holds and does not grey it.
+class Picture : public QFrame {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent = nullptr);
+    void setBackColour(Colour c);
+    Colour backColour() const { return back_; }
+    void setBorder(bool on);
+    void setEnabledFlag(bool on);
+    bool enabledFlag() const { return enabled_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    Colour back_ = syscolour::ButtonFace;
+    bool enabled_ = true;
+    QWidget* blocker_ = nullptr; // eats input while the container is disabled
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& c);
+    void setBackColour(Colour c);
+    Colour backColour() const { return back_; }
+    void setForeColour(Colour c);
+    Colour foreColour() const { return fore_; }
+    void setTransparent(bool on);
+    void setBorder(bool on);
+    void setAlign(Align a);
+
+signals:
+    void mouseMoved();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void applyPalette();
+    QString caption_;
+    Colour back_ = syscolour::ButtonFace;
+    Colour fore_ = syscolour::WindowText;
+    bool transparent_ = false;
+};
+
+// A single-line text box with a maximum length (0: none). A stored value longer than the
+// maximum is shown whole rather than cut.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    void setMaxChars(int n);
+    int maxChars() const { return max_; }
+    void setValue(const QString& t);
+
+private:
+    int max_ = 0;
+};
+
+// A multi-line text box with a maximum length enforced on what the user types.
+class MemoBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MemoBox(QWidget* parent = nullptr);
+    void setMaxChars(int n) { max_ = n; }
+    int maxChars() const { return max_; }
+    QString text() const { return toPlainText(); }
+    void setValue(const QString& t);
+
+private:
+    void enforceMax();
+    int max_ = 0;
+    bool programmatic_ = false;
+};
+
+// A masked edit box. With the mask "####-###" it admits digits in the digit places only; its
+// text is "" while no place is filled, otherwise what it shows ("0013-002", "12__-___"). Without
+// a mask it is a plain box with a maximum length.
+class MaskBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskBox(QWidget* parent = nullptr);
+    void setMask(const QString& mask); // "" removes it
+    QString mask() const { return mask_; }
+    void setMaxChars(int n);
+    QString value() const;
+    void setValue(const QString& t);
+
+private:
+    QString mask_;
+    int max_ = 0;
+};
+
+// A drop-down list (the user picks, cannot type) or an editable combo box. After filling,
+// nothing is selected; setting a text selects the item bearing exactly that text, and a text
+// that is no item raises VError (an editable box takes any text).
+class ComboList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboList(bool editable, QWidget* parent = nullptr);
+    void addItemText(const QString& t);
+    void clearItems();
+    QString value() const;
+    void setValue(const QString& t);
+    void setListIndex(int i);
+};
+
+// Option buttons that may all be unselected; choosing one unchooses its siblings in the same
+// container.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool on);
+
+protected:
+    // A chosen option stays chosen when clicked again.
+    void nextCheckState() override;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+signals:
+    void itemClickedAt(int index);
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+};
+
+// A vertical scroll bar whose change event fires after an arrow or page step or when a dragged
+// thumb is released.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+};
+
+} // namespace vp

@@ -1,0 +1,84 @@
+#pragma once
+// Controls reached by name and element, and the builder that makes a window's controls from
+// tables of control descriptions.
+#include "cellrow.h"
+#include "controls.h"
+#include "error.h"
+#include "tabstrip.h"
+
+#include <QHash>
+#include <optional>
+#include <span>
+
+namespace vp {
+
+enum class Kind { Picture, Label, TextBox, MemoBox, MaskBox, DropList, EditCombo, Option, ListBox, Button, ScrollBar, Line };
+
+struct FontSpec {
+    QString family;
+    double points = 0; // 0: the window's default font
+    bool bold = false;
+};
+
+// One control of a window. `parent` is the full name of its container ("Picture1(10)"), or a
+// tab strip's page as "SSTab1:3", or "" for the window itself.
+struct ControlSpec {
+    Kind kind;
+    QString name;
+    int index = -1; // element of a control array; -1 for a plain control
+    QString parent;
+    QRect rect;     // Left, Top, Width, Height in twips; for a line: x1, y1, x2 − x1, y2 − y1
+    QString caption;
+    std::optional<Colour> back = std::nullopt;
+    std::optional<Colour> fore = std::nullopt;
+    bool transparent = false;
+    bool border = false;
+    Align align = Align::Left;
+    FontSpec font = {};
+    int maxLength = 0;
+    bool visible = true;
+    bool enabled = true;
+    QStringList items = {};
+    QString mask = {};
+};
+
+// "txtYear(3)" for an array element, "txtSampleID" otherwise.
+QString controlName(const QString& name, int index = -1);
+
+class Form {
+public:
+    explicit Form(QWidget* window);
+    QWidget* window() const { return window_; }
+
+    void add(QWidget* w, const QString& name, int index = -1);
+    bool has(const QString& name, int index = -1) const;
+
+    // The control, cast to T. A missing element raises VError, as does one of another kind.
+    template <class T = QWidget>
+    T* get(const QString& name, int index = -1) const
+    {
+        QWidget* w = lookup(name, index);
+        if (auto* t = qobject_cast<T*>(w)) return t;
+        throw VError(err::TypeMismatch, "Type mismatch: " + controlName(name, index));
+    }
+    CellRow* row(const QString& name) const { return get<CellRow>(name); }
+
+    // Text of any text-holding control.
+    QString text(const QString& name, int index = -1) const { return textOf(lookup(name, index)); }
+    void setText(const QString& name, const QString& value, int index = -1) { setTextOf(lookup(name, index), value); }
+
+    QWidget* build(const ControlSpec& spec);
+    void build(std::span<const ControlSpec> specs);
+
+    // Resolves a container reference of a ControlSpec.
+    QWidget* container(const QString& ref) const;
+
+    int size() const { return int(controls_.size()); }
+
+private:
+    QWidget* lookup(const QString& name, int index) const;
+    QWidget* window_;
+    QHash<QString, QWidget*> controls_;
+};
+
+} // namespace vp

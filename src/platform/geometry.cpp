@@ -1,0 +1,93 @@
+#include "geometry.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+namespace vp {
+
+QColor toQColor(Colour c)
+{
+    if (c & 0x80000000u) {
+        const QPalette pal = QGuiApplication::palette();
+        switch (c & 0xFF) {
+        case 0x05: return pal.color(QPalette::Base);
+        case 0x08: return pal.color(QPalette::Text);
+        case 0x0A: return QColor(0xB4, 0xB4, 0xB4);
+        case 0x0E: return pal.color(QPalette::HighlightedText);
+        case 0x0F: return pal.color(QPalette::Button);
+        case 0x14: return pal.color(QPalette::Light);
+        case 0x18: return pal.color(QPalette::ToolTipBase);
+        default: return pal.color(QPalette::Window);
+        }
+    }
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+double twipsPerPixel()
+{
+    static const double tpp = [] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+        return 1440.0 / (dpi > 0 ? dpi : 96.0);
+    }();
+    return tpp;
+}
+
+int twipsToPx(int twips) { return int(std::lround(twips / twipsPerPixel())); }
+int pxToTwips(int px) { return int(std::lround(px * twipsPerPixel())); }
+
+QRect twipsToPx(const QRect& t)
+{
+    const int l = twipsToPx(t.left());
+    const int tp = twipsToPx(t.top());
+    // Right and bottom edges are converted on their own so that abutting controls stay abutting.
+    const int r = twipsToPx(t.left() + t.width());
+    const int b = twipsToPx(t.top() + t.height());
+    return QRect(l, tp, std::max(0, r - l), std::max(0, b - tp));
+}
+
+QRect twipsRect(const QWidget* w)
+{
+    const QVariant v = w->property("vpTwips");
+    return v.isValid() ? v.toRect() : QRect();
+}
+
+void setTwipsRect(QWidget* w, const QRect& t)
+{
+    w->setProperty("vpTwips", t);
+    w->setGeometry(twipsToPx(t));
+}
+
+void setTwipsLeft(QWidget* w, int left)
+{
+    QRect r = twipsRect(w);
+    r.moveLeft(left);
+    setTwipsRect(w, r);
+}
+
+void setTwipsTop(QWidget* w, int top)
+{
+    QRect r = twipsRect(w);
+    r.moveTop(top);
+    setTwipsRect(w, r);
+}
+
+void setTwipsWidth(QWidget* w, int width)
+{
+    QRect r = twipsRect(w);
+    r.setWidth(width);
+    setTwipsRect(w, r);
+}
+
+void setTwipsHeight(QWidget* w, int height)
+{
+    QRect r = twipsRect(w);
+    r.setHeight(height);
+    setTwipsRect(w, r);
+}
+
+} // namespace vp

@@ -1,0 +1,42 @@
+#pragma once
+// Colours kept as the program's own 32-bit values and distances kept in twips; both are turned
+// into Qt's terms only here.
+#include <QColor>
+#include <QRect>
+#include <cstdint>
+
+class QWidget;
+
+namespace vp {
+
+// &HBBGGRR for an RGB value, &H800000nn for the system colour with index nn.
+using Colour = std::uint32_t;
+
+namespace syscolour {
+constexpr Colour Window = 0x80000005;
+constexpr Colour WindowText = 0x80000008;
+constexpr Colour ActiveBorder = 0x8000000A;
+constexpr Colour HighlightText = 0x8000000E;
+constexpr Colour ButtonFace = 0x8000000F;
+constexpr Colour Highlight3D = 0x80000014;
+constexpr Colour TooltipBack = 0x80000018;
+} // namespace syscolour
+
+QColor toQColor(Colour c);
+
+// Twips per pixel on this screen (15 at 96 dpi).
+double twipsPerPixel();
+int twipsToPx(int twips);
+int pxToTwips(int px);
+QRect twipsToPx(const QRect& twips);
+
+// A control's own position and size in twips, relative to its container. Kept beside the
+// widget so that what the program set is read back exactly.
+QRect twipsRect(const QWidget* w);
+void setTwipsRect(QWidget* w, const QRect& twips);
+void setTwipsLeft(QWidget* w, int left);
+void setTwipsTop(QWidget* w, int top);
+void setTwipsWidth(QWidget* w, int width);
+void setTwipsHeight(QWidget* w, int height);
+
+} // namespace vp

@@ -1,0 +1,603 @@
+#include "recordset.h"
+
+#include "connection.h"
+#include "error.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace vp {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+VError engineError(sqlite3* db)
+{
+    return VError(err::DatabaseEngine + sqlite3_extended_errcode(db),
+                  QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+VError closedError()
+{
+    return VError(err::ObjectClosed, QStringLiteral("Object invalid or no longer set"));
+}
+
+QString quoteId(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isInteger(const QVariant& v)
+{
+    return isNumber(v) && v.typeId() != QMetaType::Float && v.typeId() != QMetaType::Double;
+}
+
+// Dates and times are stored as ISO text, the form SQLite's own date functions read.
+QString textOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+// The decimal text a number is compared as against a text value: 9 and 9.0 read "9".
+QString numberText(const QVariant& v)
+{
+    if (isInteger(v))
+        return QString::number(v.toLongLong());
+    const double d = v.toDouble();
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return QString::number(static_cast<qlonglong>(d));
+    return QString::number(d, 'g', 15);
+}
+
+// Equality as a find criterion sees it: Null matches nothing; text against a number compares the
+// number's decimal text.
+bool valuesEqual(const QVariant& stored, const QVariant& wanted)
+{
+    if (!stored.isValid() || !wanted.isValid() || stored.isNull() || wanted.isNull())
+        return false;
+    const bool numA = isNumber(stored);
+    const bool numB = isNumber(wanted);
+    if (numA && numB) {
+        if (isInteger(stored) && isInteger(wanted))
+            return stored.toLongLong() == wanted.toLongLong();
+        return stored.toDouble() == wanted.toDouble();
+    }
+    if (numA)
+        return numberText(stored) == textOf(wanted);
+    if (numB)
+        return textOf(stored) == numberText(wanted);
+    if (stored.typeId() == QMetaType::QByteArray && wanted.typeId() == QMetaType::QByteArray)
+        return stored.toByteArray() == wanted.toByteArray();
+    return textOf(stored) == textOf(wanted);
+}
+
+// A prepared statement that is finalized however the scope is left.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) : db_(db)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK) {
+            VError e = engineError(db_);
+            sqlite3_finalize(stmt_);
+            throw e;
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+    int columnCount() const { return sqlite3_column_count(stmt_); }
+
+    void bind(int index, const QVariant& v)
+    {
+        int rc = SQLITE_OK;
+        if (!v.isValid()) {
+            rc = sqlite3_bind_null(stmt_, index);
+        } else if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QDate
+                   || v.typeId() == QMetaType::QTime || v.typeId() == QMetaType::QDateTime) {
+            // A null QString is still an empty text, never Null: only an invalid QVariant is Null.
+            if (v.typeId() != QMetaType::QString && textOf(v).isEmpty())
+                rc = sqlite3_bind_null(stmt_, index);
+            else
+                rc = bindText(index, textOf(v));
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = v.toByteArray();
+            rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                     SQLITE_TRANSIENT);
+        } else if (isInteger(v)) {
+            rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
+        } else if (isNumber(v)) {
+            rc = sqlite3_bind_double(stmt_, index, v.toDouble());
+        } else if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt_, index);
+        } else {
+            rc = bindText(index, v.toString());
+        }
+        if (rc != SQLITE_OK)
+            throw engineError(db_);
+    }
+
+    // True while a row is produced; a failing step raises the engine's error.
+    bool step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw engineError(db_);
+    }
+
+    QVariant column(int i) const
+    {
+        switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt_, i));
+        case SQLITE_TEXT: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i)));
+        }
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+            return QVariant(QByteArray(p, sqlite3_column_bytes(stmt_, i)));
+        }
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    int bindText(int index, const QString& s)
+    {
+        const QByteArray u = s.toUtf8();
+        return sqlite3_bind_text64(stmt_, index, u.isEmpty() ? "" : u.constData(),
+                                   sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Index of the first non-deleted row after `from`, or rows.size() when there is none.
+template <class Rows>
+int nextLive(const Rows& rows, int from)
+{
+    for (int i = from + 1; i < int(rows.size()); ++i)
+        if (!rows[size_t(i)].deleted)
+            return i;
+    return int(rows.size());
+}
+
+// Index of the last non-deleted row before `from`, or -1 when there is none.
+template <class Rows>
+int previousLive(const Rows& rows, int from)
+{
+    for (int i = std::min(from, int(rows.size())) - 1; i >= 0; --i)
+        if (!rows[size_t(i)].deleted)
+            return i;
+    return -1;
+}
+
+// The stored values of one row by rowid, or an empty list when it is gone.
+std::vector<QVariant> fetchRow(sqlite3* db, const QString& table, qint64 rowid)
+{
+    Statement st(db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteId(table)));
+    st.bind(1, QVariant(qlonglong(rowid)));
+    std::vector<QVariant> values;
+    if (st.step()) {
+        values.reserve(size_t(st.columnCount()));
+        for (int i = 0; i < st.columnCount(); ++i)
+            values.push_back(st.column(i));
+    }
+    return values;
+}
+
+} // namespace
+
+// ---- Database ----------------------------------------------------------------------------------
+
+Database::Database(QString path, std::shared_ptr<Connection> conn)
+    : path_(std::move(path)), conn_(std::move(conn))
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+std::unique_ptr<Database> Database::open(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        throw VError(err::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
+
+    sqlite3* handle = nullptr;
+    // Read-write only: a missing file must never be created in its place.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        VError e = (rc & 0xff) == SQLITE_NOTADB
+                       ? VError(err::CannotOpenDatabase,
+                                QStringLiteral("Unrecognized database format '%1'").arg(path))
+                       : engineError(handle);
+        sqlite3_close(handle);
+        throw e;
+    }
+    auto conn = std::make_shared<Connection>(handle);
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+
+    // SQLite reads the file lazily; reading the schema tells a database from any other file.
+    try {
+        Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        probe.step();
+    } catch (const VError& e) {
+        if (((e.number() - err::DatabaseEngine) & 0xff) == SQLITE_NOTADB)
+            throw VError(err::CannotOpenDatabase,
+                         QStringLiteral("Unrecognized database format '%1'").arg(path));
+        throw;
+    }
+    return std::unique_ptr<Database>(new Database(path, std::move(conn)));
+}
+
+bool Database::isOpen() const
+{
+    return conn_ && conn_->isOpen();
+}
+
+void Database::close()
+{
+    if (conn_)
+        conn_->close();
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    if (!isOpen())
+        throw closedError();
+    Statement st(conn_->handle(),
+                 QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
+                                "AND name = ? COLLATE NOCASE"));
+    st.bind(1, table);
+    return st.step();
+}
+
+// ---- Recordset ---------------------------------------------------------------------------------
+
+std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
+{
+    std::shared_ptr<Connection> conn = db.connection();
+    if (!conn || !conn->isOpen())
+        throw closedError();
+    sqlite3* h = conn->handle();
+
+    std::unique_ptr<Recordset> rs(new Recordset());
+    rs->conn_ = conn;
+    rs->table_ = q.table;
+    {
+        Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+        info.bind(1, q.table);
+        while (info.step())
+            rs->columns_.push_back(info.column(0).toString());
+    }
+    if (rs->columns_.empty())
+        throw VError(err::TableNotFound, QStringLiteral("Cannot find the table '%1'").arg(q.table));
+
+    // rowid last in the order keeps ties in insertion order and makes every row addressable.
+    QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
+    if (!q.where.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE (%1)").arg(q.where);
+    sql += QStringLiteral(" ORDER BY ");
+    if (!q.orderBy.trimmed().isEmpty())
+        sql += q.orderBy + QStringLiteral(", ");
+    sql += QStringLiteral("rowid");
+
+    Statement st(h, sql);
+    if (st.parameterCount() != q.params.size())
+        throw VError(err::DatabaseEngine + SQLITE_RANGE,
+                     QStringLiteral("The query has %1 parameters but %2 values were given")
+                         .arg(st.parameterCount())
+                         .arg(q.params.size()));
+    for (int i = 0; i < q.params.size(); ++i)
+        st.bind(i + 1, q.params[i]);
+    const size_t n = rs->columns_.size();
+    if (size_t(st.columnCount()) != n + 1)
+        throw VError(err::DatabaseEngine + SQLITE_SCHEMA,
+                     QStringLiteral("The columns of table '%1' changed while it was opened").arg(q.table));
+    while (st.step()) {
+        Row row{st.column(0).toLongLong(), {}, false};
+        row.values.reserve(n);
+        for (size_t c = 0; c < n; ++c)
+            row.values.push_back(st.column(int(c) + 1));
+        rs->rows_.push_back(std::move(row));
+    }
+    rs->pos_ = 0;
+    return rs;
+}
+
+std::unique_ptr<Recordset> Recordset::openTable(const Database& db, const QString& table)
+{
+    return open(db, Query{table, QString(), QVariantList(), QString()});
+}
+
+void Recordset::requireOpen() const
+{
+    if (!conn_ || !conn_->isOpen())
+        throw closedError();
+}
+
+void Recordset::requireCurrent() const
+{
+    requireOpen();
+    if (pos_ < 0 || pos_ >= int(rows_.size()) || rows_[size_t(pos_)].deleted)
+        throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    throw VError(err::ItemNotFound, QStringLiteral("Item not found in this collection"));
+}
+
+bool Recordset::eof() const
+{
+    requireOpen();
+    return pos_ >= int(rows_.size());
+}
+
+bool Recordset::bof() const
+{
+    requireOpen();
+    // An empty set is at both ends at once.
+    return pos_ < 0 || (eof() && recordCount() == 0);
+}
+
+int Recordset::recordCount() const
+{
+    requireOpen();
+    int count = 0;
+    for (const Row& r : rows_)
+        if (!r.deleted)
+            ++count;
+    return count;
+}
+
+// Moving away from a pending row drops it unwritten, as a dynaset does.
+void Recordset::moveFirst()
+{
+    requireOpen();
+    cancelUpdate();
+    pos_ = nextLive(rows_, -1);
+}
+
+void Recordset::moveLast()
+{
+    requireOpen();
+    cancelUpdate();
+    const int last = previousLive(rows_, int(rows_.size()));
+    pos_ = last < 0 ? int(rows_.size()) : last;
+}
+
+void Recordset::moveNext()
+{
+    requireOpen();
+    if (pos_ >= int(rows_.size()))
+        throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
+    cancelUpdate();
+    pos_ = nextLive(rows_, pos_);
+}
+
+void Recordset::movePrevious()
+{
+    requireOpen();
+    if (pos_ < 0 || bof())
+        throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
+    cancelUpdate();
+    pos_ = previousLive(rows_, pos_);
+}
+
+QVariant Recordset::field(const QString& name) const
+{
+    requireOpen();
+    const int i = columnIndex(name);
+    if (editMode_ != EditNone)
+        return pending_[size_t(i)];
+    requireCurrent();
+    return rows_[size_t(pos_)].values[size_t(i)];
+}
+
+void Recordset::setField(const QString& name, const QVariant& value)
+{
+    requireOpen();
+    const int i = columnIndex(name);
+    if (editMode_ == EditNone)
+        throw VError(err::UpdateWithoutAddNewOrEdit,
+                     QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+    pending_[size_t(i)] = value;
+    dirty_[size_t(i)] = true;
+}
+
+void Recordset::addNew()
+{
+    requireOpen();
+    pending_.assign(columns_.size(), QVariant());
+    dirty_.assign(columns_.size(), false);
+    editMode_ = EditAdd;
+}
+
+void Recordset::edit()
+{
+    requireCurrent();
+    pending_ = rows_[size_t(pos_)].values;
+    dirty_.assign(columns_.size(), false);
+    editMode_ = EditInProgress;
+}
+
+void Recordset::update()
+{
+    requireOpen();
+    if (editMode_ == EditNone)
+        throw VError(err::UpdateWithoutAddNewOrEdit,
+                     QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+    sqlite3* h = conn_->handle();
+
+    std::vector<size_t> written;
+    for (size_t i = 0; i < dirty_.size(); ++i)
+        if (dirty_[i])
+            written.push_back(i);
+
+    if (editMode_ == EditAdd) {
+        QString sql = QStringLiteral("INSERT INTO %1").arg(quoteId(table_));
+        if (written.empty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList names, marks;
+            for (size_t i : written) {
+                names << quoteId(columns_[i]);
+                marks << QStringLiteral("?");
+            }
+            sql += QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
+                                                          marks.join(QStringLiteral(", ")));
+        }
+        Statement st(h, sql);
+        for (size_t k = 0; k < written.size(); ++k)
+            st.bind(int(k) + 1, pending_[written[k]]);
+        st.step();
+
+        const qint64 rowid = sqlite3_last_insert_rowid(h);
+        // Read back what was stored, so that the column types' conversions show.
+        std::vector<QVariant> values = fetchRow(h, table_, rowid);
+        if (values.size() != columns_.size())
+            values = pending_;
+        const bool atEnd = pos_ >= int(rows_.size());
+        rows_.push_back(Row{rowid, std::move(values), false});
+        // The current row stays the one before AddNew; the new row is not made current.
+        if (atEnd)
+            pos_ = int(rows_.size());
+    } else {
+        requireCurrent();
+        Row& row = rows_[size_t(pos_)];
+        if (!written.empty()) {
+            QStringList sets;
+            for (size_t i : written)
+                sets << quoteId(columns_[i]) + QStringLiteral(" = ?");
+            Statement st(h, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                .arg(quoteId(table_), sets.join(QStringLiteral(", "))));
+            int k = 1;
+            for (size_t i : written)
+                st.bind(k++, pending_[i]);
+            st.bind(k, QVariant(qlonglong(row.rowid)));
+            st.step();
+
+            std::vector<QVariant> values = fetchRow(h, table_, row.rowid);
+            if (values.size() == columns_.size())
+                row.values = std::move(values);
+            else
+                row.deleted = true; // removed behind our back
+        }
+    }
+    cancelUpdate();
+}
+
+void Recordset::cancelUpdate()
+{
+    requireOpen();
+    pending_.clear();
+    dirty_.clear();
+    editMode_ = EditNone;
+}
+
+void Recordset::deleteRow()
+{
+    requireOpen();
+    cancelUpdate();
+    requireCurrent();
+    Row& row = rows_[size_t(pos_)];
+    Statement st(conn_->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteId(table_)));
+    st.bind(1, QVariant(qlonglong(row.rowid)));
+    st.step();
+    row.deleted = true;
+}
+
+void Recordset::findFirst(const QString& fieldName, const QVariant& value)
+{
+    requireOpen();
+    const int c = columnIndex(fieldName);
+    cancelUpdate();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].deleted && valuesEqual(rows_[i].values[size_t(c)], value)) {
+            pos_ = int(i);
+            noMatch_ = false;
+            return;
+        }
+    }
+    noMatch_ = true;
+}
+
+qint64 Recordset::currentRowId() const
+{
+    requireCurrent();
+    return rows_[size_t(pos_)].rowid;
+}
+
+bool Recordset::findRowId(qint64 rowId)
+{
+    requireOpen();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].deleted && rows_[i].rowid == rowId) {
+            cancelUpdate();
+            pos_ = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace vp

@@ -1,0 +1,120 @@
+#pragma once
+// Dynaset recordsets over SQLite: the rows of one table in query order, a current row, and at
+// most one pending row (added or opened for editing) that Update writes. Values are bound as
+// parameters; nothing is spliced into SQL text.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace vp {
+
+class Connection;
+
+// Edit modes of a recordset.
+enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
+
+class Database {
+public:
+    // Opens an existing database file read-write. A missing file, or one that is not a database,
+    // raises VError; no file is ever created.
+    static std::unique_ptr<Database> open(const QString& path);
+    ~Database();
+
+    bool isOpen() const;
+    // Closes the connection; every recordset opened from it ends (any further use raises VError).
+    void close();
+    bool hasTable(const QString& table) const;
+    const QString& path() const { return path_; }
+
+    // Internal: the shared connection the recordsets hold.
+    std::shared_ptr<Connection> connection() const { return conn_; }
+
+private:
+    Database(QString path, std::shared_ptr<Connection> conn);
+    QString path_;
+    std::shared_ptr<Connection> conn_;
+};
+
+// The query a recordset is opened on: every row of `table` (its columns by name), filtered by
+// `where` whose "?" are bound to `params` in order, sorted by `orderBy` (a column list) with
+// ties broken by insertion order. An empty `where` takes all rows; an empty `orderBy` gives
+// insertion order.
+struct Query {
+    QString table;
+    QString where;
+    QVariantList params;
+    QString orderBy;
+};
+
+class Recordset {
+public:
+    // Opens a dynaset. A missing table raises VError.
+    static std::unique_ptr<Recordset> open(const Database& db, const Query& q);
+    // Every row of a table, in insertion order.
+    static std::unique_ptr<Recordset> openTable(const Database& db, const QString& table);
+
+    // Navigation. After opening, the current row is the first (or EOF when there is none).
+    bool eof() const;
+    bool bof() const;
+    int recordCount() const; // 0 exactly when there are no rows
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+    // The current row's field, or the pending row's while one is pending. Field names compare
+    // case-insensitively, as the table's columns do. A Null value is an invalid QVariant.
+    // No current row raises VError (NoCurrentRecord); an unknown name raises VError (ItemNotFound).
+    QVariant field(const QString& name) const;
+    // Writes into the pending row; with nothing pending raises VError.
+    void setField(const QString& name, const QVariant& value);
+
+    int editMode() const { return editMode_; }
+    void addNew();        // a new pending row, every field Null
+    void edit();          // opens the current row; no current row raises VError
+    void update();        // writes the pending row (insert or update by rowid); nothing pending raises VError
+    void cancelUpdate();  // drops the pending row
+    void deleteRow();     // deletes the current stored row; no current row raises VError
+
+    // Finds the first row whose `fieldName` equals `value` exactly (text compared
+    // case-sensitively) and makes it current; NoMatch tells whether none did (the current row
+    // then stays where it was).
+    void findFirst(const QString& fieldName, const QVariant& value);
+    bool noMatch() const { return noMatch_; }
+
+    // The stored row behind the current record (its rowid); no current row raises VError.
+    qint64 currentRowId() const;
+    // Makes the stored row with this rowid current; false (position unchanged) when it is not
+    // among the recordset's rows.
+    bool findRowId(qint64 rowId);
+
+    // Columns in table order.
+    const std::vector<QString>& columns() const { return columns_; }
+
+private:
+    Recordset() = default;
+    int columnIndex(const QString& name) const;
+    void requireOpen() const;
+    void requireCurrent() const;
+
+    std::shared_ptr<Connection> conn_;
+    QString table_;
+    std::vector<QString> columns_;
+    struct Row {
+        qint64 rowid;
+        std::vector<QVariant> values;
+        bool deleted = false;
+    };
+    std::vector<Row> rows_;
+    int pos_ = 0; // index into rows_; rows_.size() is EOF, -1 is BOF
+    int editMode_ = EditNone;
+    std::vector<QVariant> pending_;
+    std::vector<bool> dirty_;
+    bool noMatch_ = false;
+};
+
+} // namespace vp

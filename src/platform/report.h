@@ -1,0 +1,25 @@
+#pragma once
+// The two ways a procedure survives a failing step: report it and go on, or skip it silently.
+// Each helper runs one step; a procedure is a sequence of guarded steps. No error escapes into
+// Qt's event loop through these.
+#include <QString>
+#include <functional>
+
+namespace vp {
+
+// Builds "<number> - <description>.  Click OK to continue.", stores it in `errText`, and shows it
+// in a critical box titled `title`.
+void dispErrMsg(const QString& title, QString& errText, int number, const QString& description);
+
+// Runs `step`; on failure reports it under `title` (text kept in `errText`). Returns true when
+// the step succeeded.
+bool reportStep(const QString& title, QString& errText, const std::function<void()>& step);
+
+// Runs `step`; a failure is passed over without a word. Returns true when the step succeeded.
+bool skipStep(const std::function<void()>& step);
+
+// Last line of defence for event handlers whose procedures have no handler of their own:
+// reports whatever escapes under `title` and abandons the event.
+void guardEvent(const QString& title, const std::function<void()>& handler);
+
+} // namespace vp

@@ -1,0 +1,34 @@
+#include "case_state.h"
+
+#include "platform/error.h"
+
+namespace vs {
+
+namespace {
+CaseState& instance()
+{
+    static CaseState s;
+    return s;
+}
+} // namespace
+
+CaseState& cs() { return instance(); }
+
+void resetCaseState()
+{
+    CaseState& s = instance();
+    // Recordsets end before the database they came from.
+    s.gRsResp.reset(); s.gRsLan.reset(); s.gRsResAdd.reset(); s.gRsHH.reset(); s.gRsEmp.reset();
+    s.gRsUnemp.reset(); s.gRsTA.reset(); s.gRsHlth.reset(); s.gRsHlthQ.reset();
+    if (s.gDB) s.gDB->close();
+    s = CaseState{};
+}
+
+vp::Database& db()
+{
+    CaseState& s = cs();
+    if (!s.gDB || !s.gDB->isOpen()) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
+    return *s.gDB;
+}
+
+} // namespace vs

@@ -1,0 +1,78 @@
+#include "cell_drawing.h"
+
+#include "cell_colours.h"
+#include "main_window.h"
+#include "platform/convert.h"
+#include "platform/error.h"
+
+#include <algorithm>
+
+namespace vs {
+
+CellSpan spanOf(int startIndex, int endIndex)
+{
+    const int lo = std::min(startIndex, endIndex);
+    const int hi = std::max(startIndex, endIndex);
+    return {std::max(lo, 1), std::min(hi, vp::kCells)};
+}
+
+int storedIndex(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) throw vp::VError(vp::err::InvalidUseOfNull, "Invalid use of Null");
+    return vp::cintText(v.toString());
+}
+
+void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId)
+{
+    for (int c = span.first; c <= span.last; ++c) {
+        row.setBack(c, CellColour::SavedBlue);
+        row.setFore(c, CellColour::SavedBlue);
+        row.setCaption(c, key);
+        row.setRowId(c, rowId);
+    }
+}
+
+namespace {
+bool showsRecord(const vp::Cell& cell, const QString& key, qint64 rowId)
+{
+    if (cell.caption != key) return false;
+    return rowId == 0 || cell.rowId == 0 || cell.rowId == rowId;
+}
+} // namespace
+
+void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell)
+{
+    lastCell = std::clamp(lastCell, 0, vp::kCells);
+    for (const QString& name : rows) {
+        vp::CellRow* row = ui().row(name);
+        for (int c = 1; c <= lastCell; ++c) {
+            if (!showsRecord(row->cell(c), key, rowId)) continue;
+            row->setBack(c, CellColour::SelectYellow);
+            row->setFore(c, CellColour::SelectYellow);
+        }
+    }
+}
+
+void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId)
+{
+    for (const QString& name : rows) {
+        vp::CellRow* row = ui().row(name);
+        for (int c = 1; c <= vp::kCells; ++c) {
+            const vp::Cell& cell = row->cell(c);
+            if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, rowId)) continue;
+            row->setBack(c, CellColour::SavedBlue);
+            row->setFore(c, CellColour::SavedBlue);
+        }
+    }
+}
+
+void clearBarRow(vp::CellRow& row)
+{
+    for (int c = 1; c <= vp::kCells; ++c) {
+        row.setCaption(c, QString());
+        row.setBack(c, seasonColour(c));
+        row.setRowId(c, 0);
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,115 @@
+#include "date_fields.h"
+
+#include "case_state.h"
+#include "main_window.h"
+#include "platform/services.h"
+
+namespace vs {
+
+const QStringList& monthItems()
+{
+    static const QStringList items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return items;
+}
+
+const QStringList& thirdItems()
+{
+    static const QStringList items = {"First", "Middle", "Last"};
+    return items;
+}
+
+namespace {
+
+// The routines serve whichever tab's row was clicked, which is always the tab shown.
+int shownTab() { return frmMain().SSTab1().tab(); }
+
+QString yearOf(int cell) { return cell >= 1 && cell <= 36 ? "1996" : "1997"; }
+
+// Any index off the calendar lands on its last cell: December, last third.
+QString monthOf(int cell)
+{
+    if (cell < 1 || cell > 72) return monthItems().last();
+    return monthItems().at(((cell - 1) % 36) / 3);
+}
+
+QString thirdOf(int cell)
+{
+    if (cell < 1 || cell > 72) return thirdItems().last();
+    return thirdItems().at((cell - 1) % 3);
+}
+
+bool askYes(const QString& question)
+{
+    return vp::msgBox(question, vp::MsgButtons::YesNo, vp::MsgIcon::None) == vp::MsgAnswer::Yes;
+}
+
+vp::ComboList* list(const char* name) { return ui().get<vp::ComboList>(name, shownTab()); }
+
+void append(const QString& name, int index, const QStringList& items)
+{
+    auto* c = ui().get<vp::ComboList>(name, index);
+    for (const QString& item : items) c->addItemText(item);
+}
+
+} // namespace
+
+void dispStartDate()
+{
+    const int i = cs().gStartIdx;
+    vp::Form& f = ui();
+    // The year shows before the question is asked.
+    f.setText("txtYear", yearOf(i), shownTab());
+    if (i == 1 && askYes("Is this a pre-1996 event?")) f.setText("txtYear", "P", shownTab());
+    f.setText("cboMonth", monthOf(i), shownTab());
+    f.setText("cbo3rd", thirdOf(i), shownTab());
+}
+
+void dispEndDate()
+{
+    const int i = cs().gEndIdx;
+    vp::Form& f = ui();
+    f.setText("txtYear1", yearOf(i), shownTab());
+    if (i >= 1 && i <= 71) {
+        f.setText("cboMonth1", monthOf(i), shownTab());
+        f.setText("cbo3rd1", thirdOf(i), shownTab());
+    } else if (i == 72) {
+        if (askYes("Is this a post-1997/current event?")) f.setText("txtYear1", "P", shownTab());
+        f.setText("cboMonth1", "DEC", shownTab());
+        f.setText("cbo3rd1", "Last", shownTab());
+    }
+}
+
+void clrDateEntry()
+{
+    vp::Form& f = ui();
+    f.setText("txtYear", QString(), shownTab());
+    list("cboMonth")->setListIndex(0);
+    list("cbo3rd")->setListIndex(0);
+    f.setText("txtDay", QString(), shownTab());
+    f.setText("txtYear1", QString(), shownTab());
+    list("cboMonth1")->setListIndex(0);
+    list("cbo3rd1")->setListIndex(0);
+    f.setText("txtDay1", QString(), shownTab());
+}
+
+void LoadComboBox()
+{
+    for (int k = 0; k <= 6; ++k) {
+        append("cbo3rd", k, thirdItems());
+        append("cbo3rd1", k, thirdItems());
+        append("cboMonth", k, monthItems());
+        append("cboMonth1", k, monthItems());
+    }
+    const QStringList household = {"B", "D", "N", "O", "X"};
+    append("cboSMarker", 2, household);
+    append("cboEMarker", 2, household);
+    const QStringList job = {"X", "P"};
+    append("cboSMarker", 3, job);
+    append("cboEMarker", 3, job);
+    append("cboEmp", 0, {"Salary", "Wage", "Other"});
+    append("cboEmp", 1, {"Hour", "Week", "Month", "Year"});
+    append("cboEmp", 2, {"Day", "Week", "Month", "Year"});
+}
+
+} // namespace vs

@@ -1,0 +1,72 @@
+#include "grid.h"
+
+#include "cell_colours.h"
+#include "main_window.h"
+
+namespace vs {
+
+namespace {
+
+QFont cellFont(const vp::FontSpec& spec, QFont font)
+{
+    if (!spec.family.isEmpty()) {
+        // The designed faces are old Windows fonts; use their nearest relatives here.
+        QString family = spec.family;
+        if (family == "MS Sans Serif") family = "Sans Serif";
+        if (family == "Terminal") family = "Monospace";
+        font.setFamily(family);
+    }
+    if (spec.points > 0) font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+vp::Cell firstCell(const GridRow& r, const QFont& panelFont)
+{
+    vp::Cell c;
+    c.back = r.back;
+    c.fore = r.fore;
+    c.transparent = r.transparent;
+    c.caption = r.caption;
+    c.visible = r.visible;
+    c.twips = QRect(0, r.top, 165, r.height);
+    c.border = r.border;
+    c.align = r.align;
+    c.font = cellFont(r.font, panelFont);
+    return c;
+}
+
+} // namespace
+
+void buildCellRows(vp::Form& f)
+{
+    for (const GridRow& r : gridRows()) {
+        QWidget* panel = f.container(r.panel);
+        auto* row = new vp::CellRow(panel);
+        f.add(row, r.name);
+        row->designFirstCell(firstCell(r, panel->font()));
+        row->show();
+    }
+}
+
+void LoadLabel()
+{
+    vp::Form& f = ui();
+    for (const GridRow& r : gridRows()) {
+        vp::CellRow* row = f.row(r.name);
+        // Cells are made once per window; a repeated call must not undo what domains drew since.
+        if (row->built()) continue;
+        switch (r.family) {
+        case RowFamily::BarRow:
+            row->buildCells(true, false);
+            for (int k = 2; k <= vp::kCells; ++k)
+                if (isSeasonCell(k)) row->setBack(k, CellColour::SeasonFace);
+            break;
+        case RowFamily::FlagRow: row->buildCells(true, false); break;
+        case RowFamily::CaptionRow: row->buildCells(false, true); break;
+        case RowFamily::CueRow: row->buildCells(false, false); break;
+        }
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,93 @@
+// The main window's controls, tab by tab, in stacking order: what a tab shows from the top
+// (cue panel or case boxes, calendar picture) down to its data-entry panel and the button bar
+// lying over it.
+#include "main_layout.h"
+
+#include "layout_parts.h"
+
+#include <QTabBar>
+
+namespace vs {
+
+namespace {
+
+using namespace layout;
+
+const QStringList kTabCaptions = {"Landmark Events", "Residence", "HH Composition", "Employment",
+                                  "No Employer",     "Time Away", "Health History"};
+constexpr int kTabRow = 480;
+constexpr int kHealthTab = 6;
+
+// MS Sans Serif 8.25 pt. Where it is missing a narrow face keeps the captions within their
+// designed widths.
+QFont windowFont(const QWidget* w)
+{
+    QFont font = w->font();
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "Liberation Sans Narrow",
+                      "Arial Narrow", "Sans Serif"});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+vp::TabStrip* tabStrip(vp::Form& f, const QString& name, const QStringList& captions, bool bottom, QWidget* parent,
+                       QRect rect, Colour back)
+{
+    auto* tabs = new vp::TabStrip(captions, bottom, kTabRow, parent);
+    tabs->setBackColour(back);
+    tabs->bar()->setFont(windowFont(parent));
+    f.add(tabs, name);
+    vp::setTwipsRect(tabs, rect);
+    return tabs;
+}
+
+void buildTab(vp::Form& f, Numbering& numbering, int tab)
+{
+    SpecList out(numbering);
+    if (tab == 0) caseFields(out);
+    else cuePanel(out, tab);
+
+    if (tab == kHealthTab) {
+        // The inner strip lies under the health calendar and data-entry panel.
+        f.build(out.specs());
+        out.clear();
+        tabStrip(f, "SSTab2", healthTabCaptions(), true, f.container(onTab(tab)), {0, 2880, 11880, 5115},
+                 vp::syscolour::ButtonFace);
+        healthQuestions(out);
+    }
+
+    calendarPicture(out, tab);
+    if (tab == kHealthTab) healthPanels(out);
+    else domainPanels(out, tab);
+    f.build(out.specs());
+}
+
+} // namespace
+
+namespace layout {
+QString onTab(int tab) { return "SSTab1:" + QString::number(tab); }
+} // namespace layout
+
+void buildMainLayout(vp::Form& f)
+{
+    QWidget* client = f.window();
+    client->setFont(windowFont(client));
+    tabStrip(f, "SSTab1", kTabCaptions, false, client, {0, 0, 11960, 8085}, colour::Silver);
+
+    Numbering numbering;
+    for (int tab = 0; tab <= kHealthTab; ++tab) buildTab(f, numbering, tab);
+
+    // The heading of the cue panels lies on the window over the tab strip; the tab switch
+    // shows it on tabs 1 to 6.
+    SpecList out(numbering);
+    heading(out, 2);
+    f.build(out.specs());
+    QWidget* cueHeading = f.get("picHeading", 2);
+    cueHeading->hide();
+    cueHeading->raise();
+
+    setScrollRanges(f);
+    applyStartingState(f);
+    setFocusOrder(f);
+}
+
+} // namespace vs

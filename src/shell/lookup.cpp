@@ -1,0 +1,164 @@
+#include "lookup.h"
+
+#include "main_window.h"
+#include "platform/controls.h"
+#include "platform/report.h"
+#include "platform/services.h"
+#include "tab_switch.h"
+#include "tab_table.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace vs {
+
+namespace {
+
+SampleFind* gDialog = nullptr;
+
+std::function<void(SampleFind&)>& runner()
+{
+    static std::function<void(SampleFind&)> r = [](SampleFind& d) { d.exec(); };
+    return r;
+}
+
+// Shows the wait cursor and puts the default one back on every path.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+const QString kMask = QStringLiteral("####-###");
+
+// The open case's end time, without seconds, when none is shown.
+void recordEndTime()
+{
+    if (!caseOpen() || !ui().text("txtIWETime").isEmpty()) return;
+    CaseState& s = cs();
+    s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
+    // The case's row may have gone since it was opened: then nothing is written.
+    if (s.gRsResp->recordCount() == 0) return;
+    s.gRsResp->edit();
+    s.gRsResp->setField("ETime", vp::formatTimeAmPm(vp::clock().now().time()));
+    s.gRsResp->update();
+}
+
+} // namespace
+
+SampleFind::SampleFind(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("frmSampleFind");
+    resize(vp::twipsToPx(5625), vp::twipsToPx(1035));
+    // Focus order: OK, Cancel, then the box, so Enter at once looks up the default identifier.
+    cmdOK = new vp::Button(this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setText("&OK");
+    vp::setTwipsRect(cmdOK, QRect(4320, 120, 1215, 375));
+    cmdCancel = new vp::Button(this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setText("&Cancel");
+    vp::setTwipsRect(cmdCancel, QRect(4320, 600, 1215, 375));
+    Label1 = new vp::Label(this);
+    Label1->setObjectName("Label1");
+    vp::setTwipsRect(Label1, QRect(120, 360, 2895, 375));
+    txtSampleID = new vp::MaskBox(this);
+    txtSampleID->setObjectName("txtSampleID");
+    QFont f = txtSampleID->font();
+    f.setPointSizeF(9.75);
+    txtSampleID->setFont(f);
+    vp::setTwipsRect(txtSampleID, QRect(3000, 360, 1035, 315));
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, txtSampleID);
+
+    // Form_Load: every showing searches all respondents afresh.
+    cs().gRsResp = vp::Recordset::openTable(db(), "tblRespondent");
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &SampleFind::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &SampleFind::cmdCancel_Click);
+}
+
+void SampleFind::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (auto* screen = QApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    Form_Activate();
+}
+
+void SampleFind::Form_Activate()
+{
+    cmdOK->setDefault(true);
+    txtSampleID->setMask(kMask);
+    txtSampleID->setValue("0013002");
+    cmdOK->setFocus();
+}
+
+void SampleFind::cmdOK_Click()
+{
+    WaitCursor wait;
+    const QString title = QStringLiteral("Error-SfrmSampleFind-cmdOK!");
+    auto step = [&](const std::function<void()>& f) { return vp::reportStep(title, errText, f); };
+    const QString id = txtSampleID->value();
+    if (id.isEmpty()) return;
+    bool noMatch = true;
+    step([&] {
+        cs().gRsResp->findFirst("SampleID", id);
+        noMatch = cs().gRsResp->noMatch();
+    });
+    if (noMatch) {
+        vp::msgBox("Sample ID [" + txtSampleID->value() + "] is not a valid Sample ID.  Please re-enter the Sample ID.",
+                   vp::MsgButtons::Ok, vp::MsgIcon::Exclamation, "SampleID Lookup Failed");
+        txtSampleID->setMask(QString());
+        txtSampleID->setValue(QString());
+        txtSampleID->setMask(kMask);
+        txtSampleID->setFocus();
+        return;
+    }
+    CaseState& s = cs();
+    s.gSampleID = txtSampleID->value();
+    step([] { call(interviewHooks().dispRespInfo); });
+    step([] {
+        frmMain().SSTab1().setEnabled(true);
+        frmMain().SSTab2().setEnabled(true);
+    });
+    step([] { call(interviewHooks().clrIWInfo); });
+    for (int t = 0; t <= 5; ++t) step([t] { call(tabEntry(t).clearRows); });
+    step([] { call(interviewHooks().dispIWInfo); });
+    for (int t = 0; t <= 5; ++t) step([t] { call(tabEntry(t).drawRows); });
+    // Nothing of the previous case stays in the entry panel of the tab shown.
+    step([] {
+        const int shown = frmMain().SSTab1().tab();
+        if (shown > 5) return;
+        call(tabEntry(shown).clearEntry);
+        restorePanels(shown);
+    });
+    accept();
+}
+
+void SampleFind::cmdCancel_Click() { reject(); }
+
+void cmdOpen_Click()
+{
+    vp::guardEvent("Error-cmdOpen_Click!", [] {
+        // Nothing typed on the tab shown is lost by opening another case.
+        if (caseOpen()) settleTab(frmMain().SSTab1().tab());
+        recordEndTime();
+        SampleFind dialog(&frmMain());
+        dialog.setWindowTitle("SampleID Lookup");
+        dialog.Label1->setCaption("Enter a SampleID to Edit");
+        gDialog = &dialog;
+        runner()(dialog);
+        gDialog = nullptr;
+    });
+}
+
+SampleFind* openLookupDialog() { return gDialog; }
+
+void setLookupRunner(std::function<void(SampleFind&)> run) { runner() = std::move(run); }
+
+void wireLookup()
+{
+    QObject::connect(frmMain().cmdOpen, &QAction::triggered, &frmMain(), [] { cmdOpen_Click(); });
+}
+
+} // namespace vs

@@ -1,0 +1,102 @@
+#include "period_rule.h"
+
+#include "case_state.h"
+#include "date_fields.h"
+#include "main_window.h"
+#include "platform/convert.h"
+#include "platform/report.h"
+
+namespace vs {
+
+namespace {
+
+// The four date fields of one end of a period on tab `tab`, as their controls hold them.
+struct EndFields {
+    QString year, month, third, day;
+};
+
+EndFields startFields(int tab)
+{
+    const vp::Form& f = ui();
+    return {f.text("txtYear", tab), f.text("cboMonth", tab), f.text("cbo3rd", tab), f.text("txtDay", tab)};
+}
+
+EndFields endFields(int tab)
+{
+    const vp::Form& f = ui();
+    return {f.text("txtYear1", tab), f.text("cboMonth1", tab), f.text("cbo3rd1", tab), f.text("txtDay1", tab)};
+}
+
+int cellIndex(const EndFields& e, bool end) { return getCellIndex(e.year, e.month, e.third, e.day, end); }
+QDate periodDate(const EndFields& e, bool end) { return getPeriodDate(e.year, e.month, e.third, e.day, end); }
+
+} // namespace
+
+int getCellIndex(const QString& year, const QString& month, const QString& third, const QString& day, bool end)
+{
+    const int m = int(monthItems().indexOf(month)); // exact and case-sensitive
+    const int base = m < 0 ? 0 : 3 * m + 1;
+
+    int yearPart = 0;
+    if (vp::val(year) >= 1997) yearPart = 36;
+    if (end && year == "P") yearPart = 36;
+
+    int thirdPart = 0;
+    if (!day.isEmpty()) {
+        const double d = vp::val(day);
+        if (d >= 1 && d <= 10) thirdPart = 0;
+        else if (d >= 11 && d <= 20) thirdPart = 1;
+        else if (d > 20) thirdPart = 2;
+    } else if (third == "Middle") {
+        thirdPart = 1;
+    } else if (third == "Last") {
+        thirdPart = 2;
+    }
+    return base + yearPart + thirdPart;
+}
+
+QDate getPeriodDate(const QString& year, const QString& month, const QString& third, const QString& day, bool end)
+{
+    // A typed day wins even over the year "P", which then fails as a date.
+    if (!day.isEmpty()) return vp::dateFromText((month + " " + day + ", " + year).trimmed());
+    if (year == "P") return end ? QDate(1997, 12, 31) : QDate(1996, 1, 1);
+    const QString dayOfThird = third == "First" ? " 1" : third == "Middle" ? " 11" : " 21";
+    return vp::dateFromText((month + dayOfThird + ", " + year).trimmed());
+}
+
+void dateComparison()
+{
+    const int t = frmMain().SSTab1().tab();
+    cs().gStartDate = periodDate(startFields(t), false);
+    cs().gEndDate = periodDate(endFields(t), true);
+}
+
+void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle)
+{
+    struct Copy {
+        const char* field;
+        const char* control;
+    };
+    static const Copy entered[] = {
+        {"SYear", "txtYear"},   {"SMonth", "cboMonth"},   {"SBy3rd", "cbo3rd"}, {"SDay", "txtDay"},
+        {"EYear", "txtYear1"}, {"EMonth", "cboMonth1"}, {"Eby3rd", "cbo3rd1"}, {"EDay", "txtDay1"},
+    };
+    static const Copy duration[] = {{"DD", "txtDD"}, {"WW", "txtWW"}, {"MM", "txtMM"}, {"YY", "txtYY"}};
+
+    for (const Copy& c : entered)
+        vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, ui().text(c.control, tab)); });
+    if (!withDuration) return;
+    for (const Copy& c : duration)
+        vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, vp::val(ui().text(c.control, tab))); });
+}
+
+void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle)
+{
+    QString& err = cs().gErrMsg;
+    vp::reportStep(errTitle, err, [&] { rs.setField("SIndex", cellIndex(startFields(tab), false)); });
+    vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(endFields(tab), true)); });
+    vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); });
+    vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), true)); });
+}
+
+} // namespace vs

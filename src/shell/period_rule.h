@@ -1,0 +1,33 @@
+#pragma once
+// From a tab's entered date fields to the cell indexes and dates every period record stores.
+#include "platform/recordset.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vs {
+
+// The calendar cell of one end of a period (`end` false for the start fields). A typed day
+// decides the third of the month over the third list; any year from 1997 on counts as 1997, any
+// other as 1996; an end year "P" lies in 1997. Never fails: unknown texts count as 0.
+int getCellIndex(const QString& year, const QString& month, const QString& third, const QString& day, bool end);
+
+// The date of one end of a period: the typed day if there is one, else 1 January 1996 (start) or
+// 31 December 1997 (end) for the year "P", else the 1st, 11th or 21st by the third of the month.
+// Raises VError when the text built from the fields is no date (see vp::dateFromText).
+QDate getPeriodDate(const QString& year, const QString& month, const QString& third, const QString& day, bool end);
+
+// gStartDate and gEndDate from the date fields of the tab shown, for OK's start-before-end
+// check. Raises VError when either is no date (gEndDate is then left as it was).
+void dateComparison();
+
+// The save steps shared by every domain. Each field written is one step: a failing one is
+// reported under `errTitle` (text kept in gErrMsg) and left unwritten, and the others go on.
+//
+// SYear, SMonth, SBy3rd, SDay, EYear, EMonth, Eby3rd, EDay as the controls of tab `tab` show
+// them; with `withDuration` also DD, WW, MM, YY as the numeric values of the duration boxes.
+void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle);
+// SIndex, EIndex, cSDate and cEDate computed from the date fields of tab `tab`.
+void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle);
+
+} // namespace vs

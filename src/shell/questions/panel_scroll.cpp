@@ -1,0 +1,60 @@
+#include "panel_scroll.h"
+
+#include "shell/main_window.h"
+
+namespace vs {
+
+namespace {
+
+// The health rows fit their viewport: their bar has a range but moves nothing.
+struct ScrollPlan {
+    int index;
+    const char* panel; // element 0 of this array moves; nullptr: none
+    int max;
+};
+
+const ScrollPlan kScrolls[] = {{2, "picHH", 6600}, {3, "picEmp", 16700}, {6, nullptr, 2000}};
+
+const ScrollPlan* planOf(int index)
+{
+    for (const ScrollPlan& p : kScrolls)
+        if (p.index == index) return &p;
+    return nullptr;
+}
+
+} // namespace
+
+void Vscroll1_Change(int Index)
+{
+    const ScrollPlan* p = planOf(Index);
+    if (!p || !p->panel) return;
+    vp::Form& f = ui();
+    vp::setTwipsTop(f.get(p->panel, 0), -f.get<vp::ScrollBar>("Vscroll1", Index)->value());
+}
+
+void picLan_Click(int Index)
+{
+    if (Index == 2) ui().get<vp::Picture>("picLan", 0)->setEnabledFlag(false);
+}
+
+void wirePanelScrolling(vp::Form& main)
+{
+    for (const ScrollPlan& p : kScrolls) {
+        if (!main.has("Vscroll1", p.index)) continue;
+        auto* bar = main.get<vp::ScrollBar>("Vscroll1", p.index);
+        // The ranges are fixed; setting them again is harmless where the layout already did.
+        bar->setRange(0, p.max);
+        bar->setSingleStep(400);
+        bar->setPageStep(600);
+        if (!p.panel) continue;
+        const int index = p.index;
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [index] { Vscroll1_Change(index); });
+    }
+    for (int k = 0; k <= 2; ++k) {
+        if (!main.has("picLan", k)) continue;
+        auto* panel = main.get<vp::Picture>("picLan", k);
+        QObject::connect(panel, &vp::Picture::clicked, panel, [k] { picLan_Click(k); });
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,86 @@
+#include "tooltips.h"
+
+#include "shell/main_window.h"
+
+namespace vs {
+
+namespace {
+
+// Calendar quarters, by the month number within a heading (1..24), and how long ago they lie.
+struct Quarter {
+    int first, last;
+    const char* text;
+};
+
+const Quarter kQuarters[] = {
+    {1, 3, "2 1/4 years ago"},   {4, 6, "2 years ago"},   {7, 9, "1 3/4 years ago"}, {10, 12, "1 1/2 years ago"},
+    {13, 15, "1 1/4 years ago"}, {16, 18, "1 year ago"}, {19, 21, "9 months ago"},    {22, 24, "6 months ago"},
+};
+
+// Tab 1's heading numbers its months 125..148, so 25..48 mean months 1..24 again.
+constexpr int kSecondNumbering = 24;
+
+} // namespace
+
+const QStringList& cueRowNames()
+{
+    static const QStringList names = [] {
+        QStringList n;
+        const struct {
+            const char* prefix;
+            int firstTab, lastTab;
+        } families[] = {{"lblLanPre", 1, 6}, {"lblAddPre", 2, 6}, {"lblHHPre", 3, 5}, {"lblEmpPre", 4, 6}};
+        for (const auto& f : families)
+            for (int tab = f.firstTab; tab <= f.lastTab; ++tab) n << f.prefix + QString::number(tab);
+        return n;
+    }();
+    return names;
+}
+
+const std::vector<int>& monthLabelIndexes()
+{
+    static const std::vector<int> indexes = [] {
+        std::vector<int> v;
+        for (int first : {1, 101, 125, 225, 325, 425, 525, 625})
+            for (int j = 0; j < 24; ++j) v.push_back(first + j);
+        return v;
+    }();
+    return indexes;
+}
+
+std::optional<QString> monthTooltip(int index)
+{
+    const int m = index % 100;
+    for (const Quarter& q : kQuarters)
+        if ((m >= q.first && m <= q.last) ||
+            (m >= q.first + kSecondNumbering && m <= q.last + kSecondNumbering))
+            return QString(q.text);
+    return std::nullopt;
+}
+
+void cueRow_MouseMove(const QString& row, int k)
+{
+    vp::CellRow* r = ui().row(row);
+    r->setTooltip(k, r->cell(k).caption);
+}
+
+void lblMonth_MouseMove(int Index)
+{
+    if (const auto text = monthTooltip(Index)) ui().get<vp::Label>("lblMonth", Index)->setToolTip(*text);
+}
+
+void wireTooltips(vp::Form& main)
+{
+    for (const QString& name : cueRowNames()) {
+        if (!main.has(name)) continue;
+        auto* row = main.get<vp::CellRow>(name);
+        QObject::connect(row, &vp::CellRow::cellMouseMoved, row, [name](int k) { cueRow_MouseMove(name, k); });
+    }
+    for (int i : monthLabelIndexes()) {
+        if (!main.has("lblMonth", i)) continue;
+        auto* label = main.get<vp::Label>("lblMonth", i);
+        QObject::connect(label, &vp::Label::mouseMoved, label, [i] { lblMonth_MouseMove(i); });
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,39 @@
+#include "record_open.h"
+
+#include "main_window.h"
+#include "platform/error.h"
+#include "platform/report.h"
+#include "platform/services.h"
+
+namespace vs {
+
+bool findRecord(RecordsetSlot& slot, const vp::Query& q, qint16 key, qint64 rowId, const QString& errTitle)
+{
+    QString& errText = cs().gErrMsg;
+    if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return false;
+    bool found = false;
+    vp::reportStep(errTitle, errText, [&] {
+        if (rowId != 0 && slot->findRowId(rowId)) {
+            found = true;
+            return;
+        }
+        slot->findFirst("EIndex", QString::number(key));
+        found = !slot->noMatch();
+    });
+    if (!found) vp::msgBox("No record found for this case.");
+    return found;
+}
+
+QString fieldText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) throw vp::VError(vp::err::InvalidUseOfNull, "Invalid use of Null");
+    return v.toString();
+}
+
+void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets)
+{
+    for (const FieldTarget& t : targets)
+        vp::skipStep([&] { ui().setText(t.control, fieldText(rs.field(t.field)), t.index); });
+}
+
+} // namespace vs

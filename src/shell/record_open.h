@@ -1,0 +1,26 @@
+#pragma once
+// Finding the record under a clicked cell and copying stored fields into a panel.
+#include "case_state.h"
+
+#include <QString>
+#include <vector>
+
+namespace vs {
+
+// Reopens `slot` on `q` and makes current the record a cell showed: the stored row the cell
+// knew (`rowId`), or else the first whose EIndex is `key`. Failures are reported under
+// `errTitle`; no record gives "No record found for this case." Returns whether one was found.
+bool findRecord(RecordsetSlot& slot, const vp::Query& q, qint16 key, qint64 rowId, const QString& errTitle);
+
+// A stored value as a control shows it; Null raises VError (the copy skips that control).
+QString fieldText(const QVariant& v);
+
+struct FieldTarget {
+    QString field;
+    QString control;
+    int index = -1;
+};
+// Copies the current row's fields into their controls, skipping each one that fails silently.
+void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets);
+
+} // namespace vs

@@ -1,0 +1,23 @@
+#pragma once
+// The save every domain shares: the entered period, the domain's own fields, the computed
+// indexes and dates, the update and the redraw of the tab's rows.
+#include "platform/recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace vs {
+
+struct FieldSource {
+    QString field;
+    std::function<QVariant()> value;
+};
+
+// Saves the row pending in the tab's slot. Each field write is one step: a failure is reported
+// under `errTitle` and the others still go on. With nothing pending, or when the update is
+// refused, it reports once and returns false without redrawing, so the panel keeps what was typed.
+bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::vector<FieldSource>& fields);
+
+} // namespace vs

@@ -1,0 +1,145 @@
+#include "startup.h"
+
+#include "commands.h"
+#include "date_fields.h"
+#include "domains/register_domains.h"
+#include "grid.h"
+#include "lookup.h"
+#include "pick_row.h"
+#include "platform/error.h"
+#include "platform/report.h"
+#include "platform/services.h"
+#include "tab_switch.h"
+#include "tab_table.h"
+#include "windows_extra.h"
+
+#include <QDir>
+
+namespace vs {
+
+namespace {
+std::function<void()>& endHook()
+{
+    static std::function<void()> h = [] {
+        // Every window goes, so the event loop really ends.
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    };
+    return h;
+}
+Splash* gSplash = nullptr;
+} // namespace
+
+void setEndProgram(std::function<void()> end) { endHook() = std::move(end); }
+void endProgram() { endHook()(); }
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+void openDB(const QString& folder)
+{
+    CaseState& s = cs();
+    s.gSampleID = ui().text("txtSampleID");
+    s.gDBPath = QDir(folder).filePath("Orbenka.mdb");
+    s.gWS = true;
+    s.gDB = vp::Database::open(s.gDBPath);
+    if (!s.gDB->hasTable("tblRespondent"))
+        throw vp::VError(vp::err::TableNotFound, "The table 'tblRespondent' is missing");
+    s.gRsResp = vp::Recordset::openTable(*s.gDB, "tblRespondent");
+}
+
+std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
+{
+    std::unique_ptr<Program> p(new Program);
+    unbindAllPickRows();
+    resetCaseState();
+    p->window_ = std::make_unique<MainWindow>();
+    try {
+        openDB(folder);
+    } catch (const vp::VError& e) {
+        vp::msgBox("The case database " + QDir(folder).filePath("Orbenka.mdb") + " cannot be used: " + e.description() +
+                       ".  The program will end.",
+                   vp::MsgButtons::Ok, vp::MsgIcon::Critical);
+        resetCaseState();
+        return nullptr;
+    }
+    LoadLabel();
+    LoadComboBox();
+    p->window_->SSTab1().setTab(0);
+    wireCommands();
+    wireTabSwitching();
+    wireLookup();
+    wireExtraWindows();
+    registerDomains();
+    MainWindow& w = *p->window_;
+    QObject::connect(w.cmdExit, &QAction::triggered, &w, [] { cmdExit_Click(0); });
+    QObject::connect(ui().get<vp::Button>("cmdQuit1"), &QPushButton::clicked, &w, [] { cmdQuit1_Click(); });
+    w.onUnload = [] { Form_Unload(); };
+
+    p->splash_ = new Splash(&w);
+    gSplash = p->splash_;
+    w.show();
+    if (mode == SplashMode::Modal) p->splash_->exec();
+    else p->splash_->show();
+    return p;
+}
+
+Program::~Program()
+{
+    gSplash = nullptr;
+    window_.reset();
+    resetCaseState();
+}
+
+namespace {
+// The entry left on the tab shown is settled the way leaving the tab settles it.
+void settleShownTab()
+{
+    if (hasMainWindow()) settleTab(frmMain().SSTab1().tab());
+}
+} // namespace
+
+void Form_Unload()
+{
+    settleShownTab();
+    CaseState& s = cs();
+    s.gRsResp.reset(); s.gRsLan.reset(); s.gRsResAdd.reset(); s.gRsHH.reset(); s.gRsEmp.reset();
+    s.gRsUnemp.reset(); s.gRsTA.reset(); s.gRsHlth.reset(); s.gRsHlthQ.reset();
+    if (s.gDB) s.gDB->close();
+    s.gWS = false;
+    s.gDB.reset();
+    if (gSplash) gSplash->hide();
+    closeExtraWindows();
+}
+
+void cmdExit_Click(int)
+{
+    settleShownTab();
+    endProgram();
+}
+
+void cmdQuit1_Click()
+{
+    vp::guardEvent("Error-cmdQuit1_Click!", [] {
+        settleShownTab();
+        CaseState& s = cs();
+        // With no case open, or its row gone, Quit just ends the program.
+        if (caseOpen() && s.gDB && s.gDB->isOpen()) {
+            s.gRsResp = vp::Recordset::open(*s.gDB, {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
+            if (ui().text("txtIWETime").isEmpty() && s.gRsResp->recordCount() > 0) {
+                s.gRsResp->edit();
+                s.gRsResp->setField("ETime", vp::formatTimeAmPmSeconds(vp::clock().now().time()));
+                s.gRsResp->update();
+            }
+        }
+    });
+    endProgram();
+}
+
+int runProgram(QApplication& app)
+{
+    std::unique_ptr<Program> p = Program::start(programFolder(), SplashMode::Modal);
+    if (!p) return 1;
+    return app.exec();
+}
+
+} // namespace vs

@@ -1,0 +1,54 @@
+#pragma once
+// Starting and ending the program: the database connection, the main window with its cells and
+// lists, the splash, and the three ways to end (closing the window, File Exit, Quit).
+#include "main_window.h"
+#include "splash.h"
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace vs {
+
+// Opens the case database `Orbenka.mdb` in `folder`: the case state's path, workspace, database
+// and the respondents' recordset. Raises VError when the file is missing, is no database or
+// lacks tblRespondent.
+void openDB(const QString& folder);
+
+enum class SplashMode { Modal, Modeless };
+
+class Program {
+public:
+    // Builds and shows the main window over the database in `folder`; nullptr (after one
+    // message box naming the file and the problem) when the database cannot be opened.
+    static std::unique_ptr<Program> start(const QString& folder, SplashMode mode);
+    ~Program();
+
+    MainWindow& window() { return *window_; }
+    Splash& splash() { return *splash_; }
+
+private:
+    Program() = default;
+    std::unique_ptr<MainWindow> window_;
+    Splash* splash_ = nullptr;
+};
+
+// Closing the main window: close the database, then the workspace; unload the splash.
+void Form_Unload();
+// File, Exit: ends the program at once.
+void cmdExit_Click(int index);
+// Quit on the landmark tab: settles the entry, records the end time with seconds when none is
+// shown, and ends the program.
+void cmdQuit1_Click();
+
+// What ending the program does (tests replace it to observe the end).
+void setEndProgram(std::function<void()> end);
+void endProgram();
+
+// Folder of the executable, where the case database lives.
+QString programFolder();
+
+int runProgram(QApplication& app);
+
+} // namespace vs

@@ -1,0 +1,14 @@
+#pragma once
+// Leaving and entering tabs, and the one settle step for a row left pending.
+namespace vs {
+
+// Saves the tab's pending row when its leave test holds and cancels it otherwise, stores the
+// interviewer's details when it is the landmark tab (the health tab: the screening answers) and
+// restores its panels. Used on leaving a tab, on opening another case and on ending the program.
+void settleTab(int tab);
+
+void SSTab1_Click(int previousTab);
+
+void wireTabSwitching();
+
+} // namespace vs

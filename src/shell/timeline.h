@@ -1,0 +1,25 @@
+#pragma once
+// The draw procedure every domain's timeline shares: reopen the slot on the case's rows, clear
+// the rows, then draw each stored period in the order the query returns them.
+#include "case_state.h"
+#include "cell_drawing.h"
+
+#include <functional>
+
+namespace vs {
+
+struct StoredPeriod {
+    int start = 0;       // SIndex as stored
+    int end = 0;         // EIndex as stored
+    QString key;         // the EIndex text a drawn cell carries
+    qint64 rowId = 0;    // the stored row
+    CellSpan span;       // the cells to paint, clipped to the calendar
+    bool startOnCalendar() const { return start >= 1 && start <= 72; }
+};
+
+// A row whose indexes cannot be read, or lie wholly off the calendar, is reported once under
+// `errTitle` and skipped; so is a row whose drawing fails.
+void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle, const std::function<void()>& clearRows,
+                  const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne);
+
+} // namespace vs

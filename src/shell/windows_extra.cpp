@@ -1,0 +1,23 @@
+#include "windows_extra.h"
+
+#include "main_window.h"
+#include "questions/panel_scroll.h"
+#include "questions/questions.h"
+#include "questions/tooltips.h"
+
+namespace vs {
+
+void wireExtraWindows()
+{
+    if (!hasMainWindow()) return;
+    vp::Form& f = ui();
+    wireQuestionButtons(f);
+    wirePanelScrolling(f);
+    wireTooltips(f);
+}
+
+// The question windows have no owner that would take them along, so the program would not end
+// while one stayed open.
+void closeExtraWindows() { closeQuestionWindows(); }
+
+} // namespace vs

@@ -1,0 +1,247 @@
+// Landmark events through the real window: mark cells, type, press OK, read the row back.
+#include "support/app_fixture.h"
+
+#include "shell/case_state.h"
+#include "shell/cell_colours.h"
+
+using vt::AppTest;
+using namespace vs::CellColour;
+using vs::seasonColour;
+
+namespace {
+
+class Landmark : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(openCase("0013-002"));
+    }
+    // Marks start..end on the landmark row, types the event and presses OK.
+    void addEvent(int start, int end, const QString& event, const QString& note = {})
+    {
+        clickCell("lblLan", start);
+        clickCell("lblLan", end);
+        type("txtLan", event, 0);
+        type("txtLan", note, 1);
+        clickButton("cmdOK", 0);
+    }
+    QString field(const QString& f, const QString& event) const
+    {
+        return scalar("SELECT " + f + " FROM tblLandmark WHERE Event='" + event + "'");
+    }
+    int rows() const { return scalar("SELECT count(*) FROM tblLandmark").toInt(); }
+    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
+};
+
+TEST_F(Landmark, MarkedEventIsStoredDrawnAndCued)
+{
+    clickCell("lblLan", 4);
+    clickCell("lblLan", 9);
+    EXPECT_FALSE(f().get<vp::Picture>("picLan", 0)->enabledFlag());
+    EXPECT_TRUE(f().get("picLan", 1)->isHidden());
+    type("txtLan", "Moved to Leeds", 0);
+    type("txtLan", "respondent unsure", 1);
+    type("txtDD", "3", 0);
+    type("txtWW", "2 1/2", 0);
+    clickButton("cmdOK", 0);
+
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(field("SampleID", "Moved to Leeds"), "0013-002");
+    EXPECT_EQ(field("SIndex", "Moved to Leeds"), "4");
+    EXPECT_EQ(field("EIndex", "Moved to Leeds"), "9");
+    EXPECT_EQ(field("typeof(EIndex)", "Moved to Leeds"), "text");
+    EXPECT_EQ(field("cSDate", "Moved to Leeds"), "1996-02-01");
+    EXPECT_EQ(field("cEDate", "Moved to Leeds"), "1996-03-21");
+    EXPECT_EQ(field("SYear || SMonth || SBy3rd", "Moved to Leeds"), "1996FEBFirst");
+    EXPECT_EQ(field("EYear || EMonth || Eby3rd", "Moved to Leeds"), "1996MARLast");
+    EXPECT_EQ(field("DD", "Moved to Leeds"), "3.0");
+    EXPECT_EQ(field("WW", "Moved to Leeds"), "21.0"); // blanks skipped: "2 1/2" reads 21
+    EXPECT_EQ(field("MM", "Moved to Leeds"), "0.0");
+    EXPECT_EQ(field("Note", "Moved to Leeds"), "respondent unsure");
+
+    for (int k = 1; k <= 72; ++k) {
+        const bool drawn = k >= 4 && k <= 9;
+        EXPECT_EQ(cell("lblLan", k).back, drawn ? SavedBlue : seasonColour(k)) << k;
+        EXPECT_EQ(cell("lblLan", k).caption, drawn ? "9" : "") << k;
+    }
+    for (int tab = 1; tab <= 6; ++tab) {
+        const QString cue = "lblLanPre" + QString::number(tab);
+        EXPECT_TRUE(cell(cue, 4).visible);
+        EXPECT_EQ(cell(cue, 4).caption, "Moved to Leeds");
+        EXPECT_FALSE(cell(cue, 5).visible);
+    }
+    // The panel is closed and cleared.
+    EXPECT_TRUE(f().get<vp::Picture>("picLan", 0)->enabledFlag());
+    EXPECT_FALSE(f().get("picLan", 1)->isHidden());
+    EXPECT_EQ(f().text("txtLan", 0), "");
+}
+
+TEST_F(Landmark, FirstAndLastCellsAskAboutTheCalendarEdges)
+{
+    struct Case {
+        vp::MsgAnswer answer;
+        QString years, sDate, eDate;
+    };
+    const Case cases[] = {{vp::MsgAnswer::Yes, "PP", "1996-01-01", "1997-12-31"},
+                          {vp::MsgAnswer::No, "19961997", "1996-01-01", "1997-12-21"}};
+    for (const Case& c : cases) {
+        boxes().answers = {c.answer, c.answer};
+        const size_t before = boxes().shown.size();
+        const QString event = c.answer == vp::MsgAnswer::Yes ? "whole span" : "inside span";
+        addEvent(1, 72, event);
+        ASSERT_EQ(boxes().shown.size(), before + 2);
+        EXPECT_EQ(boxes().shown[before].text, "Is this a pre-1996 event?");
+        EXPECT_EQ(boxes().shown[before + 1].text, "Is this a post-1997/current event?");
+        EXPECT_EQ(field("SYear || EYear", event), c.years);
+        EXPECT_EQ(field("SIndex || '-' || EIndex", event), "1-72");
+        EXPECT_EQ(field("cSDate", event), c.sDate);
+        EXPECT_EQ(field("cEDate", event), c.eDate);
+        clickCell("lblLan", 30);
+        clickButton("cmdDelete", 0);
+    }
+}
+
+TEST_F(Landmark, EndBeforeStartIsRefusedAndNothingIsAdded)
+{
+    clickCell("lblLan", 9);
+    EXPECT_EQ(cell("lblLan", 9).back, SelectYellow);
+    clickCell("lblLan", 4);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text,
+              "You have made an invalid date entry.  The starting date cannot be greater than the ending date.");
+    EXPECT_EQ(boxes().shown[0].icon, vp::MsgIcon::Information);
+    EXPECT_EQ(boxes().shown[0].title, "Vestorin");
+    EXPECT_EQ(cell("lblLan", 9).back, seasonColour(9)); // the redraw took the start away
+    EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditNone);
+    EXPECT_TRUE(f().get<vp::Picture>("picLan", 0)->enabledFlag());
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(Landmark, ReopenedEventIsEditedInPlace)
+{
+    addEvent(4, 9, "Wedding");
+    clickCell("lblLan", 6);
+    EXPECT_EQ(f().text("txtLan", 0), "Wedding");
+    EXPECT_EQ(f().text("txtYear", 0), "1996");
+    EXPECT_EQ(f().text("cboMonth", 0), "FEB");
+    EXPECT_EQ(f().text("txtDD", 0), "0");
+    for (int k = 4; k <= 9; ++k) EXPECT_EQ(cell("lblLan", k).back, SelectYellow) << k;
+    EXPECT_TRUE(f().get("picLan", 1)->isHidden());
+
+    type("cboMonth1", "APR", 0);
+    type("txtLan", "Wedding (church)", 0);
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(field("EIndex", "Wedding (church)"), "12");
+    EXPECT_EQ(cell("lblLan", 12).back, SavedBlue);
+    EXPECT_EQ(cell("lblLan", 12).caption, "12");
+}
+
+TEST_F(Landmark, CancelAndDelete)
+{
+    addEvent(4, 9, "Kept");
+    // Cancel of a new event: nothing stored, the marked cells are gone.
+    addEvent(20, 22, "Dropped");
+    EXPECT_EQ(rows(), 2);
+    clickCell("lblLan", 30);
+    clickCell("lblLan", 31);
+    type("txtLan", "Never stored", 0);
+    clickButton("cmdCancel", 0);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(cell("lblLan", 30).back, seasonColour(30));
+
+    // Cancel of an opened event turns its yellow back to blue; nothing changes in the table.
+    clickCell("lblLan", 5);
+    EXPECT_EQ(cell("lblLan", 5).back, SelectYellow);
+    clickButton("cmdCancel", 0);
+    EXPECT_EQ(cell("lblLan", 5).back, SavedBlue);
+    EXPECT_EQ(cell("lblLan", 5).fore, SavedBlue);
+
+    // Delete removes exactly the opened event.
+    clickCell("lblLan", 21);
+    clickButton("cmdDelete", 0);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(field("count(*)", "Kept"), "1");
+    EXPECT_EQ(cell("lblLan", 21).back, seasonColour(21));
+    EXPECT_FALSE(cell("lblLanPre1", 20).visible);
+
+    // Delete with a new, never-saved row pending touches no stored record.
+    clickCell("lblLan", 40);
+    clickCell("lblLan", 41);
+    clickButton("cmdDelete", 0);
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(Landmark, EventsEndingInTheSameCellEachOpenByTheirOwnCells)
+{
+    addEvent(2, 9, "Long one");
+    // The second event starts inside the first, so its dates are typed.
+    clickButton("cmdNew", 0);
+    type("txtYear", "1996", 0);
+    type("cboMonth", "FEB", 0);
+    type("cbo3rd", "Middle", 0);
+    type("txtYear1", "1996", 0);
+    type("cboMonth1", "MAR", 0);
+    type("cbo3rd1", "Last", 0);
+    type("txtLan", "Short one", 0);
+    clickButton("cmdOK", 0);
+    ASSERT_EQ(scalar("SELECT group_concat(SIndex || '-' || EIndex) FROM tblLandmark"), "2-9,5-9");
+    clickCell("lblLan", 3);
+    EXPECT_EQ(f().text("txtLan", 0), "Long one");
+    EXPECT_EQ(cell("lblLan", 3).back, SelectYellow);
+    EXPECT_EQ(cell("lblLan", 8).back, SavedBlue); // the other event's cells are not highlighted
+    clickButton("cmdCancel", 0);
+    EXPECT_EQ(cell("lblLan", 3).back, SavedBlue);
+    clickCell("lblLan", 8);
+    EXPECT_EQ(f().text("txtLan", 0), "Short one");
+    EXPECT_EQ(cell("lblLan", 3).back, SavedBlue);
+}
+
+TEST_F(Landmark, OkWithNoDateOrStartAfterEndKeepsEverything)
+{
+    clickButton("cmdNew", 0);
+    type("txtYear", "P", 0);
+    type("txtDay", "5", 0);
+    type("txtYear1", "1996", 0);
+    type("txtLan", "Bad date", 0);
+    clickButton("cmdOK", 0);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].icon, vp::MsgIcon::Critical);
+    EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditAdd);
+    EXPECT_EQ(f().text("txtLan", 0), "Bad date");
+
+    type("txtYear", "1997", 0);
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(boxes().shown.back().text,
+              "You have made an invalid date entry.  The starting date cannot be greater than the ending date.");
+    EXPECT_EQ(rows(), 0);
+    type("txtYear1", "1997", 0);
+    type("cboMonth1", "JUN", 0);
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(field("SIndex", "Bad date"), "37");
+}
+
+TEST_F(Landmark, QuotesAndAccentsAreStoredAsTyped)
+{
+    addEvent(10, 12, "O'Brien's \"big\" día");
+    EXPECT_EQ(scalar("SELECT Event FROM tblLandmark"), "O'Brien's \"big\" día");
+}
+
+TEST_F(Landmark, LeavingTheTabSavesOnlyWithYearAndEvent)
+{
+    clickCell("lblLan", 4);
+    clickCell("lblLan", 5);
+    selectTab(1);
+    EXPECT_EQ(rows(), 0); // no event text
+    selectTab(0);
+    clickCell("lblLan", 4);
+    clickCell("lblLan", 5);
+    type("txtLan", "Left behind", 0);
+    selectTab(1);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(f().get<vp::Picture>("picLan", 0)->enabledFlag());
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The real program over a temporary case database, with scripted message boxes and clock, for
+// tests that click cells, type and press buttons.
+#include "scripted.h"
+#include "testdb.h"
+
+#include "platform/form.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vt {
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    vp::Form& f() { return vs::ui(); }
+    vs::MainWindow& w() { return vs::frmMain(); }
+    ScriptedMessages& boxes() { return services.boxes(); }
+
+    // File, Open Case with `id` typed and OK pressed; true when the dialog closed.
+    bool openCase(const QString& id = "0013-002");
+    // A mouse click on cell k of a calendar row.
+    void clickCell(const QString& row, int k);
+    void clickButton(const QString& name, int index = -1);
+    void type(const QString& name, const QString& text, int index = -1);
+    void selectTab(int tab);
+    // The first column of a query on the case database.
+    QString scalar(const QString& sql) const { return db.scalar(sql); }
+
+    ScriptedServices services;
+    TempDatabase db;
+    std::unique_ptr<vs::Program> program;
+    int ended = 0;
+};
+
+} // namespace vt

@@ -21,7 +21,7 @@ void focusStartYear(int tab) { ui().get("txtYear", tab)->setFocus(); }
 bool beginNumbered(int tab)
 {
     const bool household = tab == 2;
-    const QString table = household ? "tblHHComposition" : "tblEmployment";
+    const QString table = tabEntry(tab).table;
     const QString keyField = household ? "PerNum" : "JobNum";
     RecordsetSlot& slot = slotOf(tab);
     slot = vp::Recordset::open(db(), {table, "SampleID=?", {cs().gSampleID}, {}});
@@ -47,12 +47,7 @@ bool beginNumbered(int tab)
     return true;
 }
 
-RecordsetSlot& requireSlot(int tab)
-{
-    RecordsetSlot& slot = slotOf(tab);
-    if (!slot) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
-    return slot;
-}
+RecordsetSlot& requireSlot(int tab) { return openSlot(tab); }
 
 } // namespace
 

@@ -15,7 +15,10 @@ std::array<TabEntry, kTabs>& tabTable()
         qint16 CaseState::*keys[kTabs] = {&CaseState::gLanEIdx, &CaseState::gResAddEIdx, &CaseState::gHHEIdx,
                                            &CaseState::gEmpEIdx, &CaseState::gUnempEIdx, &CaseState::gTAEIdx,
                                            &CaseState::gHlthEIdx};
+        const char* tables[kTabs] = {"tblLandmark",     "tblAddress",  "tblHHComposition", "tblEmployment",
+                                     "tblUnemployment", "tblTimeAway", "tblHealth"};
         for (int i = 0; i < kTabs; ++i) {
+            t[size_t(i)].table = tables[i];
             t[size_t(i)].panel = panels[i];
             t[size_t(i)].slot = slotPtrs[i];
             t[size_t(i)].keySlot = keys[i];
@@ -28,6 +31,13 @@ std::array<TabEntry, kTabs>& tabTable()
 TabEntry& tabEntry(int tab) { return tabTable().at(size_t(tab)); }
 
 RecordsetSlot& slotOf(int tab) { return cs().*(tabEntry(tab).slot); }
+
+RecordsetSlot& openSlot(int tab)
+{
+    RecordsetSlot& slot = slotOf(tab);
+    if (!slot) slot = vp::Recordset::open(db(), {tabEntry(tab).table, "SampleID=?", {cs().gSampleID}, {}});
+    return slot;
+}
 
 void call(const Proc& p)
 {

@@ -16,6 +16,7 @@ using Proc = std::function<void()>;
 struct TabEntry {
     QString panel;                         // the panel array: "picLan", …
     RecordsetSlot CaseState::*slot = nullptr;
+    QString table;
     // Writes the panel into the pending row, updates it and redraws; false when nothing was stored.
     std::function<bool()> save;
     Proc clearEntry;
@@ -33,6 +34,8 @@ struct TabEntry {
 std::array<TabEntry, kTabs>& tabTable();
 TabEntry& tabEntry(int tab);
 RecordsetSlot& slotOf(int tab);
+// The tab's slot, opened on the case's rows when nothing has opened it yet.
+RecordsetSlot& openSlot(int tab);
 
 // Runs a procedure of the table if the domain provides it.
 void call(const Proc& p);

@@ -1,6 +1,5 @@
 #include "residence_records.h"
 
-#include "residence_timeline.h"
 #include "shell/cell_drawing.h"
 #include "shell/date_fields.h"
 #include "shell/main_window.h"

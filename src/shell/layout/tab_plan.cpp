@@ -6,6 +6,7 @@
 #include "platform/error.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace vs::layout {
 

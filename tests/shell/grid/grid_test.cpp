@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Grid, EveryRowHasSeventyTwoCellsSideBySide)
 {
-    const QStringList all = barRows() + captionRows() + cueRows() + kFlagRows;
+    QStringList all = barRows() + captionRows() + cueRows() + kFlagRows;
     ASSERT_EQ(all.size(), 132);
     ASSERT_EQ(all.removeDuplicates(), 0);
     for (const QString& name : all) {
@@ -158,8 +158,11 @@ TEST_F(Grid, DesignedCellsLieInTheirPanelsAndLookAsDesigned)
         EXPECT_EQ(r.parentWidget(), w_.form().container(d.panel));
         const vp::Cell& c = r.cell(1);
         EXPECT_EQ(c.twips, QRect(0, d.top, 165, d.height));
-        if (d.back) EXPECT_EQ(c.back, d.back);
-        else EXPECT_TRUE(c.transparent);
+        if (d.back) {
+            EXPECT_EQ(c.back, d.back);
+        } else {
+            EXPECT_TRUE(c.transparent);
+        }
         EXPECT_EQ(c.fore, d.fore);
         EXPECT_EQ(c.caption, d.caption);
         EXPECT_EQ(c.visible, d.visible);

@@ -1,0 +1,90 @@
+#include "residence_timeline.h"
+
+#include "shell/cell_drawing.h"
+#include "shell/main_window.h"
+#include "shell/pick_row.h"
+#include "shell/timeline.h"
+#include "platform/report.h"
+
+#include <algorithm>
+
+namespace vs {
+
+namespace {
+const QStringList kCueRows = {"lblAddPre2", "lblAddPre3", "lblAddPre4", "lblAddPre5", "lblAddPre6"};
+
+// One cell's width, also for the caption: a caption of n cells is n × 165 twips wide.
+constexpr int kCaptionCell = 165;
+// A residence longer than this many cells past its start has its top caption moved down.
+constexpr int kLongSpan = 17;
+constexpr int kLongCaptionHeight = 255;
+constexpr int kLongCaptionTop = 240;
+
+// Only blanks are removed, not other white space.
+QString trimBlanks(const QString& s)
+{
+    qsizetype from = 0;
+    qsizetype to = s.size();
+    while (from < to && s.at(from) == u' ') ++from;
+    while (to > from && s.at(to - 1) == u' ') --to;
+    return s.mid(from, to - from);
+}
+} // namespace
+
+QString addressLine(const QString& address, const QString& city, const QString& state, const QString& zip)
+{
+    return trimBlanks(address + ", " + city + ", " + state + " " + zip);
+}
+
+void dispResAddTimeLine()
+{
+    // Residences are dealt to the two rows by their place in start order: first, third, … on top.
+    int drawn = 0;
+    drawCaseRows(cs().gRsResAdd, {"tblAddress", "SampleID=?", {cs().gSampleID}, "SIndex"}, "Error-dispResAddTimeLine!",
+                 clrResAddTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
+                     ++drawn;
+                     const bool top = drawn % 2 == 1;
+                     vp::CellRow* bar = ui().row(top ? "lblAddT" : "lblAddB");
+                     if (!p.span.empty()) drawSavedPeriod(*bar, p.span, p.key, p.rowId);
+                     if (!p.startOnCalendar()) return;
+
+                     const QString line = addressLine(rs.field("Address").toString(), rs.field("City").toString(),
+                                                      rs.field("State").toString(), rs.field("Zip").toString());
+                     vp::CellRow* cap = ui().row(top ? "lblAddTCap" : "lblAddBCap");
+                     const int length = p.end - p.start;
+                     // A long residence has room for its caption only lower down, close to its bar.
+                     if (top && length > kLongSpan) {
+                         cap->setCellHeight(p.start, kLongCaptionHeight);
+                         cap->setCellTop(p.start, kLongCaptionTop);
+                     }
+                     // A residence stored end first gets an empty caption rather than a refused width.
+                     cap->setCellWidth(p.start, std::max(0, length * kCaptionCell + kCaptionCell));
+                     cap->setCellVisible(p.start, true);
+                     cap->setCaption(p.start, line);
+
+                     for (const QString& cue : kCueRows) ui().row(cue)->setCellVisible(p.start, true);
+                     for (const QString& cue : kCueRows) ui().row(cue)->setCaption(p.start, line);
+                 });
+}
+
+void clrResAddTimeLine()
+{
+    vp::CellRow* topCap = ui().row("lblAddTCap");
+    vp::CellRow* bottomCap = ui().row("lblAddBCap");
+    // Caption elements keep their place, size and visibility; only their text goes.
+    for (int n = 1; n <= vp::kCells; ++n) {
+        bottomCap->setCaption(n, QString());
+        topCap->setCaption(n, QString());
+    }
+    for (const char* name : {"lblAddT", "lblAddB"}) {
+        clearBarRow(*ui().row(name));
+        dropPendingStart(name);
+    }
+    // Hidden cue cells keep their old text until a draw sets it again.
+    for (const QString& cue : kCueRows) {
+        vp::CellRow* c = ui().row(cue);
+        for (int n = 1; n <= vp::kCells; ++n) c->setCellVisible(n, false);
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,152 @@
+// New, the type choosers, settling a pending entry and the guard before a case is open.
+#include "support/app_fixture.h"
+
+#include "shell/case_state.h"
+#include "shell/cell_colours.h"
+#include "shell/lookup.h"
+#include "shell/pick_row.h"
+#include "platform/controls.h"
+
+#include <QListWidget>
+#include <QTest>
+
+using vt::AppTest;
+
+namespace {
+
+class Commands : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(openCase("0013-002"));
+    }
+    void chooseItem(int list, int item)
+    {
+        auto* box = f().get<QListWidget>("ListBox1", list);
+        ASSERT_FALSE(box->isHidden());
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(item)).center());
+    }
+};
+
+TEST_F(Commands, NewNumbersMembersAndJobsOneAboveTheHighest)
+{
+    struct Case {
+        int tab;
+        QString table, keyField;
+        QStringList stored;
+        QString expected; // "" : nothing is begun
+    };
+    const Case cases[] = {
+        {2, "tblHHComposition", "PerNum", {"1", "2", "7"}, "8"},
+        {2, "tblHHComposition", "PerNum", {"20"}, "21"},
+        {3, "tblEmployment", "JobNum", {"9", "10"}, "11"},
+        {3, "tblEmployment", "JobNum", {}, ""},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM " + c.table);
+        for (const QString& n : c.stored)
+            db.exec("INSERT INTO " + c.table + " (SampleID, " + c.keyField + ") VALUES ('0013-002', '" + n + "')");
+        // Another case's higher numbers do not count.
+        db.exec("INSERT INTO " + c.table + " (SampleID, " + c.keyField + ") VALUES ('0013-003', '99')");
+        selectTab(c.tab);
+        clickButton("cmdNew", c.tab);
+        vs::RecordsetSlot& slot = c.tab == 2 ? vs::cs().gRsHH : vs::cs().gRsEmp;
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(slot->editMode(), vp::EditNone);
+            EXPECT_FALSE(f().get(c.tab == 2 ? "picHH" : "picEmp", 1)->isHidden());
+            continue;
+        }
+        ASSERT_EQ(slot->editMode(), vp::EditAdd) << c.expected.toStdString();
+        EXPECT_EQ(slot->field(c.keyField).toString(), c.expected);
+        EXPECT_EQ(slot->field("SampleID").toString(), "0013-002");
+        if (c.tab == 3) {
+            EXPECT_EQ(slot->field("PosNum").toString(), "1");
+        }
+        EXPECT_TRUE(f().get(c.tab == 2 ? "picHH" : "picEmp", 1)->isHidden());
+        clickButton("cmdCancel", c.tab);
+    }
+}
+
+TEST_F(Commands, ChoosersShowHideAndBeginTypedRows)
+{
+    selectTab(4);
+    clickButton("cmdNew", 4);
+    EXPECT_FALSE(f().get("ListBox1", 0)->isHidden());
+    clickButton("cmdNew", 4);
+    EXPECT_TRUE(f().get("ListBox1", 0)->isHidden());
+    EXPECT_TRUE(!vs::cs().gRsUnemp || vs::cs().gRsUnemp->editMode() == vp::EditNone);
+
+    clickButton("cmdNew", 4);
+    chooseItem(0, 1);
+    EXPECT_TRUE(f().get("ListBox1", 0)->isHidden());
+    ASSERT_EQ(vs::cs().gRsUnemp->editMode(), vp::EditAdd);
+    EXPECT_EQ(vs::cs().gRsUnemp->field("Type").toString(), "Not Looking");
+    EXPECT_TRUE(f().get("picUnemp", 1)->isHidden());
+    clickButton("cmdCancel", 4);
+
+    selectTab(5);
+    clickButton("cmdNew", 5);
+    chooseItem(1, 2);
+    ASSERT_EQ(vs::cs().gRsTA->editMode(), vp::EditAdd);
+    EXPECT_EQ(vs::cs().gRsTA->field("Type").toString(), "Laid Off");
+}
+
+TEST_F(Commands, EndingTheProgramOrOpeningAnotherCaseKeepsWhatWasTyped)
+{
+    const auto markAndType = [&](const QString& event) {
+        selectTab(0);
+        clickCell("lblLan", 10);
+        clickCell("lblLan", 12);
+        type("txtLan", event, 0);
+    };
+    markAndType("before exit");
+    w().cmdExit->trigger();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblLandmark WHERE Event='before exit'"), "1");
+
+    clickCell("lblLan", 20);
+    clickCell("lblLan", 21);
+    type("txtLan", "before another case", 0);
+    ASSERT_TRUE(openCase("0013-003"));
+    EXPECT_EQ(scalar("SELECT SampleID FROM tblLandmark WHERE Event='before another case'"), "0013-002");
+    EXPECT_EQ(f().text("txtLan", 0), "");
+    EXPECT_FALSE(f().get("picLan", 1)->isHidden());
+
+    markAndType("before quit");
+    clickButton("cmdQuit1");
+    EXPECT_EQ(scalar("SELECT SampleID FROM tblLandmark WHERE Event='before quit'"), "0013-003");
+
+    markAndType("before closing");
+    w().close();
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblLandmark WHERE Event='before closing'"), "1");
+}
+
+TEST_F(Commands, CancelledLookupChangesNothing)
+{
+    vs::setLookupRunner([](vs::SampleFind& d) {
+        d.show();
+        d.txtSampleID->setValue("0013003");
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    });
+    vs::cmdOpen_Click();
+    EXPECT_EQ(f().text("txtSampleID"), "0013-002");
+    EXPECT_EQ(vs::cs().gSampleID, "0013-002");
+}
+
+TEST(BeforeACaseIsOpen, TabsAndCommandsAreOutOfReach)
+{
+    vt::ScriptedServices services;
+    vt::TempDatabase db;
+    vs::setEndProgram([] {});
+    auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
+    ASSERT_TRUE(program);
+    EXPECT_FALSE(vs::frmMain().SSTab1().isEnabled());
+    EXPECT_FALSE(vs::ui().get("cmdNew", 0)->isEnabled());
+    // Even driven directly, a command does nothing without a case.
+    vs::clickCell("lblLan", 5);
+    EXPECT_EQ(vs::ui().row("lblLan")->cell(5).back, vs::seasonColour(5));
+    EXPECT_TRUE(services.boxes().shown.empty());
+}
+
+} // namespace

@@ -16,7 +16,7 @@ QColor toQColor(Colour c)
         switch (c & 0xFF) {
         case 0x05: return pal.color(QPalette::Base);
         case 0x08: return pal.color(QPalette::Text);
-        case 0x0A: return QColor(0xB4, 0xB4, 0xB4);
+        case 0x0A: return pal.color(QPalette::Button); // the classic active border matched the button face
         case 0x0E: return pal.color(QPalette::HighlightedText);
         case 0x0F: return pal.color(QPalette::Button);
         case 0x14: return pal.color(QPalette::Light);

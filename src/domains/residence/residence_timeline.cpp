@@ -29,12 +29,14 @@ QString trimBlanks(const QString& s)
     while (to > from && s.at(to - 1) == u' ') --to;
     return s.mid(from, to - from);
 }
-} // namespace
 
-QString addressLine(const QString& address, const QString& city, const QString& state, const QString& zip)
+// "Address, City, State Zip": the separators always stay, only the blanks at the two ends go.
+QString addressLine(const vp::Recordset& rs)
 {
-    return trimBlanks(address + ", " + city + ", " + state + " " + zip);
+    return trimBlanks(rs.field("Address").toString() + ", " + rs.field("City").toString() + ", "
+                      + rs.field("State").toString() + " " + rs.field("Zip").toString());
 }
+} // namespace
 
 void dispResAddTimeLine()
 {
@@ -48,8 +50,7 @@ void dispResAddTimeLine()
                      if (!p.span.empty()) drawSavedPeriod(*bar, p.span, p.key, p.rowId);
                      if (!p.startOnCalendar()) return;
 
-                     const QString line = addressLine(rs.field("Address").toString(), rs.field("City").toString(),
-                                                      rs.field("State").toString(), rs.field("Zip").toString());
+                     const QString line = addressLine(rs);
                      vp::CellRow* cap = ui().row(top ? "lblAddTCap" : "lblAddBCap");
                      const int length = p.end - p.start;
                      // A long residence has room for its caption only lower down, close to its bar.

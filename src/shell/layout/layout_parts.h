@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the main window is assembled from, each made from its own table. Every function
 // appends the descriptions of its controls in stacking order (later lies on top).
-#include "spec_list.h"
+#include "control_list.h"
 
 #include <QStringList>
 

@@ -153,8 +153,8 @@ TEST_F(DateFields, ClearingEmptiesTheDateFieldsOnlyAndOnlyOnTheTabShown)
         f().setText("txtWW", "2", t);
         f().setText("txtMM", "3", t);
         f().setText("txtYY", "4", t);
-        f().setText("cboSMarker", "X", t);
-        f().setText("cboEMarker", "P", t);
+        f().setText("cboSMarker", t == 2 ? "N" : "X", t);
+        f().setText("cboEMarker", t == 2 ? "O" : "P", t);
     }
     f().setText("cboEmp", "Wage", 0);
     f().setText("cboEmp", "Month", 1);

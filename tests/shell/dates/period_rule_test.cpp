@@ -46,7 +46,7 @@ const RuleCase kRuleCases[] = {
      QDate(1996, 7, 21)},
     {"empty year", "", "JAN", "Middle", "", false, 2, QDate()},
     {"month outside the list", "1997", "", "Last", "", false, 38, QDate()},
-    {"month compared case-sensitively", "1996", "Mar", "First", "", false, 0, QDate()},
+    {"month compared case-sensitively in the index only", "1996", "Mar", "First", "", false, 0, QDate(1996, 3, 1)},
 };
 
 TEST(PeriodRule, CellIndexAndDateOfOneEnd)

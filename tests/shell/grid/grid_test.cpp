@@ -95,7 +95,7 @@ TEST_F(Grid, CaptionCueAndFlagRowsAreNotShaded)
         for (int k = 2; k <= vp::kCells; ++k) {
             EXPECT_FALSE(row(name).cell(k).visible) << k;
             EXPECT_EQ(row(name).cell(k).caption, "") << k;
-            EXPECT_NE(row(name).cell(k).back, SeasonFace) << k;
+            EXPECT_TRUE(row(name).cell(k).transparent) << k;
         }
     }
     for (const QString& name : cueRows()) {
@@ -167,7 +167,9 @@ TEST_F(Grid, DesignedCellsLieInTheirPanelsAndLookAsDesigned)
         EXPECT_EQ(c.caption, d.caption);
         EXPECT_EQ(c.visible, d.visible);
         // Bar rows copy their designed caption into every cell.
-        if (d.visible && d.back == 0xFFFFFF) EXPECT_EQ(r.cell(50).caption, d.caption);
+        if (d.visible && d.back == 0xFFFFFF) {
+            EXPECT_EQ(r.cell(50).caption, d.caption);
+        }
     }
     EXPECT_EQ(row("lblEmp13T").cell(1).align, vp::Align::Left);
     EXPECT_EQ(row("lblEmp12T").cell(1).align, vp::Align::Centre);

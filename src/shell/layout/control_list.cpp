@@ -1,4 +1,4 @@
-#include "spec_list.h"
+#include "control_list.h"
 
 namespace vs::layout {
 

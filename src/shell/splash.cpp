@@ -6,7 +6,7 @@
 namespace vs {
 
 namespace {
-vp::Label* addLabel(QWidget* parent, const QString& name, const QString& text, QRect twips, int points, bool bold,
+vp::Label* addLabel(QWidget* parent, const QString& name, const QString& text, QRect twips, double points, bool bold,
                     vp::Align align)
 {
     auto* l = new vp::Label(parent);
@@ -15,6 +15,7 @@ vp::Label* addLabel(QWidget* parent, const QString& name, const QString& text, Q
     l->setTransparent(true);
     l->setForeColour(0x000000);
     l->setAlign(align);
+    l->setWordWrap(false);
     QFont f("Times New Roman");
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -39,9 +40,9 @@ Splash::Splash(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::Custo
     band->setObjectName("Picture2");
     band->setBackColour(0xC0C0C0);
     vp::setTwipsRect(band, QRect(0, 2280, 6615, 1095));
-    addLabel(band, "Label4", "Contributors to Development:", QRect(0, 0, 2535, 255), 8, true, vp::Align::Left);
-    addLabel(band, "Label3", "The Vestorin project team", QRect(120, 240, 6495, 495), 8, false, vp::Align::Left);
-    addLabel(band, "Label1", "For use in survey interviews by trained interviewers.", QRect(0, 840, 6405, 255), 8, true,
+    addLabel(band, "Label4", "Contributors to Development:", QRect(0, 0, 2535, 255), 8.25, true, vp::Align::Left);
+    addLabel(band, "Label3", "The Vestorin project team", QRect(120, 240, 6495, 495), 8.25, false, vp::Align::Left);
+    addLabel(band, "Label1", "For use in survey interviews by trained interviewers.", QRect(0, 840, 6405, 255), 8.25, true,
              vp::Align::Left);
 
     timer_.setObjectName("Timer1");

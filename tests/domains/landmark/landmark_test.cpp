@@ -244,4 +244,54 @@ TEST_F(Landmark, LeavingTheTabSavesOnlyWithYearAndEvent)
     EXPECT_TRUE(f().get<vp::Picture>("picLan", 0)->enabledFlag());
 }
 
+TEST_F(Landmark, MarkingOverASavedEventShowsTheOverlapInRed)
+{
+    addEvent(4, 6, "Saved");
+    clickCell("lblLan", 2);
+    clickCell("lblLan", 8);
+    for (int k = 2; k <= 8; ++k) {
+        const bool saved = k >= 4 && k <= 6;
+        EXPECT_EQ(cell("lblLan", k).back, saved ? ConflictRed : SelectYellow) << k;
+        if (saved) {
+            EXPECT_EQ(cell("lblLan", k).fore, ConflictRed) << k;
+        }
+    }
+    // With a start pending, a blue cell is an end click, not an open.
+    clickButton("cmdCancel", 0);
+    clickCell("lblLan", 1);
+    boxes().answers = {vp::MsgAnswer::No};
+    clickCell("lblLan", 5);
+    EXPECT_EQ(f().text("txtLan", 0), "");
+    EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditAdd);
+    EXPECT_EQ(cell("lblLan", 5).back, ConflictRed);
+}
+
+TEST_F(Landmark, StoredRowsWithOddIndexesAreDrawnSafely)
+{
+    // Rows no marking makes: start after end (saved by leaving the tab), indexes off the
+    // calendar, and indexes that are not numbers.
+    db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event, SYear, SMonth, SBy3rd, EYear, EMonth, Eby3rd)"
+            " VALUES ('0013-002', 9, '4', 'Backwards', '1996', 'MAR', 'Last', '1996', 'FEB', 'First'),"
+            "        ('0013-002', 70, '80', 'Runs off', '1997', 'DEC', 'First', '1998', 'MAR', 'First'),"
+            "        ('0013-002', 20, 'abc', 'Garbled', '', '', '', '', '', '')");
+    ASSERT_TRUE(openCase("0013-002"));
+    for (int k = 4; k <= 9; ++k) EXPECT_EQ(cell("lblLan", k).back, SavedBlue) << k;
+    EXPECT_EQ(cell("lblLan", 4).caption, "4");
+    for (int k = 70; k <= 72; ++k) EXPECT_EQ(cell("lblLan", k).caption, "80") << k;
+    EXPECT_TRUE(cell("lblLanPre1", 9).visible);
+    // One report for the garbled row, and nothing else.
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].title, "Error-dispLanTimeLine!");
+
+    // The backwards event opens from its cells and can be put right.
+    clickCell("lblLan", 6);
+    EXPECT_EQ(f().text("txtLan", 0), "Backwards");
+    type("cboMonth", "FEB", 0);
+    type("cbo3rd", "First", 0);
+    type("cboMonth1", "MAR", 0);
+    type("cbo3rd1", "Last", 0);
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(field("SIndex || '-' || EIndex", "Backwards"), "4-9");
+}
+
 } // namespace

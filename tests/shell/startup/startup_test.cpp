@@ -1,0 +1,77 @@
+// Starting the program: the database it must find, the splash, and what each way of ending stores.
+#include "support/scripted.h"
+#include "support/testdb.h"
+
+#include "shell/case_state.h"
+#include "shell/startup.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BadDatabase {
+    const char* what;
+    std::function<void(const QString& dir)> make;
+};
+
+TEST(Startup, AnUnusableDatabaseIsReportedOnceAndTheProgramDoesNotStart)
+{
+    const BadDatabase cases[] = {
+        {"missing file", [](const QString&) {}},
+        {"not a database",
+         [](const QString& dir) {
+             QFile f(dir + "/Orbenka.mdb");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("this is a spreadsheet, not a case database, honestly");
+         }},
+        {"no respondents table",
+         [](const QString& dir) {
+             vt::TempDatabase scratch(false);
+             scratch.exec("DROP TABLE tblRespondent");
+             ASSERT_TRUE(QFile::copy(scratch.path(), dir + "/Orbenka.mdb"));
+         }},
+    };
+    for (const BadDatabase& c : cases) {
+        SCOPED_TRACE(c.what);
+        vt::ScriptedServices services;
+        QTemporaryDir dir;
+        c.make(dir.path());
+        auto program = vs::Program::start(dir.path(), vs::SplashMode::Modeless);
+        EXPECT_EQ(program, nullptr);
+        ASSERT_EQ(services.boxes().shown.size(), 1u);
+        EXPECT_TRUE(services.boxes().shown[0].text.contains(dir.path() + "/Orbenka.mdb"));
+        EXPECT_EQ(services.boxes().shown[0].icon, vp::MsgIcon::Critical);
+        EXPECT_FALSE(QFile::exists(dir.path() + "/Orbenka.mdb") && QString(c.what) == "missing file");
+    }
+}
+
+TEST(Startup, MainWindowShowsTheLandmarkTabUnderASplashThatHidesAfterTwoAndAHalfSeconds)
+{
+    vt::ScriptedServices services;
+    vt::TempDatabase db;
+    auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
+    ASSERT_TRUE(program);
+    EXPECT_EQ(vs::cs().gDBPath, db.dir() + "/Orbenka.mdb");
+    EXPECT_EQ(vs::cs().gSampleID, "");
+    EXPECT_EQ(vs::cs().gRsResp->recordCount(), 6);
+    EXPECT_TRUE(program->window().isVisible());
+    EXPECT_EQ(program->window().SSTab1().tab(), 0);
+    EXPECT_TRUE(program->splash().isVisible());
+    EXPECT_EQ(program->splash().windowTitle(), "Vestorin");
+    QTest::qWait(2200);
+    EXPECT_TRUE(program->splash().isVisible());
+    QTest::qWait(600);
+    EXPECT_FALSE(program->splash().isVisible());
+    // The timer keeps ticking and the splash stays hidden.
+    EXPECT_TRUE(program->splash().timer().isActive());
+    program->splash().Timer1_Timer();
+    EXPECT_FALSE(program->splash().isVisible());
+    // Closing the main window closes the database.
+    program->window().close();
+    EXPECT_FALSE(vs::cs().gDB);
+}
+
+} // namespace

@@ -62,32 +62,19 @@ void setTwipsRect(QWidget* w, const QRect& t)
     w->setGeometry(twipsToPx(t));
 }
 
-void setTwipsLeft(QWidget* w, int left)
+namespace {
+template <class Change>
+void changeTwips(QWidget* w, Change change)
 {
     QRect r = twipsRect(w);
-    r.moveLeft(left);
+    change(r);
     setTwipsRect(w, r);
 }
+} // namespace
 
-void setTwipsTop(QWidget* w, int top)
-{
-    QRect r = twipsRect(w);
-    r.moveTop(top);
-    setTwipsRect(w, r);
-}
-
-void setTwipsWidth(QWidget* w, int width)
-{
-    QRect r = twipsRect(w);
-    r.setWidth(width);
-    setTwipsRect(w, r);
-}
-
-void setTwipsHeight(QWidget* w, int height)
-{
-    QRect r = twipsRect(w);
-    r.setHeight(height);
-    setTwipsRect(w, r);
-}
+void setTwipsLeft(QWidget* w, int left) { changeTwips(w, [&](QRect& r) { r.moveLeft(left); }); }
+void setTwipsTop(QWidget* w, int top) { changeTwips(w, [&](QRect& r) { r.moveTop(top); }); }
+void setTwipsWidth(QWidget* w, int width) { changeTwips(w, [&](QRect& r) { r.setWidth(width); }); }
+void setTwipsHeight(QWidget* w, int height) { changeTwips(w, [&](QRect& r) { r.setHeight(height); }); }
 
 } // namespace vp

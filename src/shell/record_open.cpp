@@ -36,4 +36,16 @@ void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets)
         vp::skipStep([&] { ui().setText(t.control, fieldText(rs.field(t.field)), t.index); });
 }
 
+void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std::vector<FieldTarget>& more)
+{
+    std::vector<FieldTarget> targets = {
+        {"SYear", "txtYear", tab},   {"SMonth", "cboMonth", tab},   {"SBy3rd", "cbo3rd", tab},
+        {"SDay", "txtDay", tab},     {"EYear", "txtYear1", tab},    {"EMonth", "cboMonth1", tab},
+        {"Eby3rd", "cbo3rd1", tab},  {"EDay", "txtDay1", tab}};
+    if (withDuration)
+        targets.insert(targets.end(), {{"DD", "txtDD", tab}, {"WW", "txtWW", tab}, {"MM", "txtMM", tab}, {"YY", "txtYY", tab}});
+    targets.insert(targets.end(), more.begin(), more.end());
+    fillControls(rs, targets);
+}
+
 } // namespace vs

@@ -22,5 +22,7 @@ struct FieldTarget {
 };
 // Copies the current row's fields into their controls, skipping each one that fails silently.
 void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets);
+// The entered period fields of tab `tab` (and its durations when `withDuration`), then `more`.
+void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std::vector<FieldTarget>& more = {});
 
 } // namespace vs

@@ -42,11 +42,7 @@ void fillLanDataEntry()
     vp::Recordset* rs = cs().gRsLan.get();
     if (!rs) return;
     if (!vp::skipStep([&] { rs->edit(); })) return;
-    fillControls(*rs, {{"SYear", "txtYear", kTab},   {"SMonth", "cboMonth", kTab}, {"SBy3rd", "cbo3rd", kTab},
-                       {"SDay", "txtDay", kTab},     {"EYear", "txtYear1", kTab},  {"EMonth", "cboMonth1", kTab},
-                       {"Eby3rd", "cbo3rd1", kTab},  {"EDay", "txtDay1", kTab},    {"DD", "txtDD", kTab},
-                       {"WW", "txtWW", kTab},        {"MM", "txtMM", kTab},        {"YY", "txtYY", kTab},
-                       {"Event", "txtLan", 0},       {"Note", "txtLan", 1}});
+    fillPeriodControls(*rs, kTab, true, {{"Event", "txtLan", 0}, {"Note", "txtLan", 1}});
 }
 
 void clrLanDataEntry()

@@ -77,7 +77,9 @@ protected:
             for (int k = 1; k <= 72; ++k) {
                 const auto it = starts.find(k);
                 EXPECT_EQ(cell(cue, k).visible, it != starts.end()) << cue.toStdString() << " " << k;
-                if (it != starts.end()) EXPECT_EQ(cell(cue, k).caption, it->second) << cue.toStdString() << " " << k;
+                if (it != starts.end()) {
+                    EXPECT_EQ(cell(cue, k).caption, it->second) << cue.toStdString() << " " << k;
+                }
             }
         }
     }

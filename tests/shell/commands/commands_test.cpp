@@ -122,6 +122,24 @@ TEST_F(Commands, EndingTheProgramOrOpeningAnotherCaseKeepsWhatWasTyped)
     EXPECT_EQ(scalar("SELECT count(*) FROM tblLandmark WHERE Event='before closing'"), "1");
 }
 
+TEST_F(Commands, EnteringTabsShowsTheHeadingStripAndResetsTheHealthQuestions)
+{
+    selectTab(3);
+    EXPECT_FALSE(f().get("picHeading", 2)->isHidden());
+    selectTab(0);
+    EXPECT_TRUE(f().get("picHeading", 2)->isHidden());
+
+    w().SSTab2().setTab(2);
+    selectTab(6);
+    EXPECT_FALSE(f().get("picHeading", 2)->isHidden());
+    EXPECT_EQ(w().SSTab2().tab(), 0);
+    for (int q = 1; q <= 4; ++q) {
+        EXPECT_FALSE(w().SSTab2().tabEnabledFlag(q)) << q;
+        EXPECT_FALSE(f().get<vp::OptionButton>("optYes", q)->value()) << q;
+        EXPECT_FALSE(f().get<vp::OptionButton>("optNo", q)->value()) << q;
+    }
+}
+
 TEST_F(Commands, CancelledLookupChangesNothing)
 {
     vs::setLookupRunner([](vs::SampleFind& d) {

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <QValidator>
 
 namespace vp {
 
@@ -151,7 +152,23 @@ void Label::mousePressEvent(QMouseEvent* e)
 
 // ---- Text boxes ------------------------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+// A stored text longer than the maximum raises QLineEdit's own limit to its length. Once the user
+// shortens it, the limit follows it down to the maximum, so typing never grows a text past it.
+void followUserEdits(QLineEdit* box, const int& max)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, &max] {
+        if (max <= 0 || box->inputMask().size()) return;
+        const int cap = std::max<int>(max, box->text().size());
+        if (box->maxLength() == cap) return;
+        const int pos = box->cursorPosition();
+        box->setMaxLength(cap);
+        box->setCursorPosition(pos);
+    });
+}
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { followUserEdits(this, max_); }
 
 void TextBox::setMaxChars(int n)
 {
@@ -208,9 +225,30 @@ QString toQtMask(const QString& mask)
     }
     return out + ";_";
 }
+
+// Qt's digit places take whatever Unicode counts as a number ("²", "½"); the mask's take 0 to 9.
+class AsciiDigitPlaces : public QValidator {
+public:
+    AsciiDigitPlaces(const QString& mask, QObject* parent) : QValidator(parent), mask_(mask) {}
+    State validate(QString& input, int&) const override
+    {
+        for (qsizetype i = 0; i < input.size() && i < mask_.size(); ++i) {
+            const QChar c = input.at(i);
+            if (mask_.at(i) == '#' && c.isNumber() && !(c >= '0' && c <= '9')) return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    const QString& mask_;
+};
 } // namespace
 
-MaskBox::MaskBox(QWidget* parent) : QLineEdit(parent) {}
+MaskBox::MaskBox(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new AsciiDigitPlaces(mask_, this));
+    followUserEdits(this, max_);
+}
 
 void MaskBox::setMask(const QString& mask)
 {
@@ -302,6 +340,8 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 }
 
 void OptionButton::setValue(bool on) { setChecked(on); }
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void OptionButton::nextCheckState()
 {

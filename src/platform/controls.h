@@ -154,6 +154,8 @@ public:
 protected:
     // A chosen option stays chosen when clicked again.
     void nextCheckState() override;
+    // The whole control takes clicks, not only its circle and caption.
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class ListBox : public QListWidget {

@@ -51,7 +51,11 @@ void TabStrip::select(int t)
 void TabStrip::setTabEnabledFlag(int t, bool on)
 {
     page(t);
+    // Qt moves the selection off a tab being disabled; here the tab shown stays shown.
+    selecting_ = true;
     bar_->setTabEnabled(t, on);
+    bar_->setCurrentIndex(current_);
+    selecting_ = false;
 }
 
 bool TabStrip::tabEnabledFlag(int t) const

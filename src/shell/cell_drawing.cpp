@@ -75,4 +75,18 @@ void clearBarRow(vp::CellRow& row)
     }
 }
 
+void showCueCell(const QStringList& cueRows, int cell, const QString& caption)
+{
+    for (const QString& cue : cueRows) ui().row(cue)->setCellVisible(cell, true);
+    for (const QString& cue : cueRows) ui().row(cue)->setCaption(cell, caption);
+}
+
+void hideCueRows(const QStringList& cueRows)
+{
+    for (const QString& cue : cueRows) {
+        vp::CellRow* c = ui().row(cue);
+        for (int n = 1; n <= vp::kCells; ++n) c->setCellVisible(n, false);
+    }
+}
+
 } // namespace vs

@@ -32,6 +32,11 @@ void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, 
 // Turns back to SavedBlue the yellow cells of one record (Cancel of an opened record).
 void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId);
 
+// Cue rows: a cell shown on each row with the record's text as its caption, and all cells hidden
+// (a hidden cell keeps its caption until a draw sets it again).
+void showCueCell(const QStringList& cueRows, int cell, const QString& caption);
+void hideCueRows(const QStringList& cueRows);
+
 // Blanks the captions of a row's cells and repaints them by the season rule.
 void clearBarRow(vp::CellRow& row);
 

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "tab_table.h"
 
 namespace vs {
 
@@ -46,6 +47,15 @@ void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std
         targets.insert(targets.end(), {{"DD", "txtDD", tab}, {"WW", "txtWW", tab}, {"MM", "txtMM", tab}, {"YY", "txtYY", tab}});
     targets.insert(targets.end(), more.begin(), more.end());
     fillControls(rs, targets);
+}
+
+void fillRecordPanel(int tab, const std::function<void()>& clear, bool withDuration, const std::vector<FieldTarget>& more)
+{
+    vp::skipStep(clear);
+    vp::skipStep([&] { ui().get(tabEntry(tab).panel, 1)->setVisible(false); });
+    vp::Recordset* rs = slotOf(tab).get();
+    if (!rs || !vp::skipStep([&] { rs->edit(); })) return;
+    fillPeriodControls(*rs, tab, withDuration, more);
 }
 
 } // namespace vs

@@ -3,6 +3,7 @@
 #include "case_state.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace vs {
@@ -22,6 +23,10 @@ struct FieldTarget {
 };
 // Copies the current row's fields into their controls, skipping each one that fails silently.
 void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets);
+// Copies the current row of the tab's slot into its panel for editing: empties the panel with
+// `clear`, uncovers it, opens the row for editing and copies the period fields and `more`.
+// Every failing step is passed over silently.
+void fillRecordPanel(int tab, const std::function<void()>& clear, bool withDuration, const std::vector<FieldTarget>& more);
 // The entered period fields of tab `tab` (and its durations when `withDuration`), then `more`.
 void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std::vector<FieldTarget>& more = {});
 

@@ -94,7 +94,7 @@ TEST(MaskBox, AdmitsOnlyDigitsInTheDigitPlaces)
                                    QString(QChar(0xBD))}) {
         QTest::keyClick(&box, Qt::Key_Home);
         QTest::keyClicks(&box, refused);
-        EXPECT_EQ(box.value(), "") << "typed U+" << std::hex << refused.at(0).unicode();
+        EXPECT_EQ(box.value(), "") << "typed U+" << std::hex << int(refused.at(0).unicode());
         EXPECT_EQ(box.displayText(), "____-___");
     }
 
@@ -168,10 +168,16 @@ TEST(LimitedBox, StoredTextsAreKeptWholeButTheUserIsStoppedAtTheMaximum)
         vp::setTextOf(box, "0123456789");
         EXPECT_EQ(vp::textOf(box), "0123456789");
 
-        // Over the maximum already: nothing more goes in, and replacing it all still stops at five.
+        // Over the maximum already: nothing more goes in, a deletion leaves the caret where it
+        // was, and replacing it all still stops at five.
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClicks(box, "x");
         EXPECT_EQ(vp::textOf(box), "0123456789");
+        box->setCursorPosition(5);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, "x");
+        EXPECT_EQ(vp::textOf(box), "012356789");
+        EXPECT_EQ(box->cursorPosition(), 4);
         box->selectAll();
         QTest::keyClicks(box, "ABCDEFGH");
         EXPECT_EQ(vp::textOf(box), "ABCDE");
@@ -329,7 +335,7 @@ TEST(Picture, ControlsBuiltIntoADisabledContainerAreBlockedToo)
 {
     ShownWindow shown;
     vp::Form form(&shown.window);
-    form.build(vp::ControlSpec{.kind = vp::Kind::Picture, .name = "picHlth", .index = 0, .rect = {150, 150, 4500, 3000},
+    form.build(vp::ControlSpec{.kind = vp::Kind::Picture, .name = "picHlth", .index = 0, .parent = "", .rect = {150, 150, 4500, 3000}, .caption = "",
                                .enabled = false});
     auto* button = qobject_cast<vp::Button*>(form.build(vp::ControlSpec{
         .kind = vp::Kind::Button, .name = "cmdGo", .parent = "picHlth(0)", .rect = {150, 150, 1500, 450}, .caption = "Go"}));
@@ -392,7 +398,7 @@ TEST(Form, ArrayElementsAreNamedWithTheirIndexAndAMissingOneRaisesACatchableErro
 {
     QWidget window;
     vp::Form form(&window);
-    QWidget* year = form.build(vp::ControlSpec{.kind = vp::Kind::TextBox, .name = "txtYear", .index = 3, .rect = {0, 0, 600, 300}});
+    QWidget* year = form.build(vp::ControlSpec{.kind = vp::Kind::TextBox, .name = "txtYear", .index = 3, .parent = "", .rect = {0, 0, 600, 300}, .caption = ""});
     EXPECT_EQ(year->objectName(), "txtYear(3)");
     EXPECT_EQ(vp::controlName("txtYear", 3), "txtYear(3)");
     EXPECT_EQ(form.get<vp::TextBox>("txtYear", 3), year);

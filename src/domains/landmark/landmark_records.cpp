@@ -37,12 +37,7 @@ bool dispLanDataEntry()
 
 void fillLanDataEntry()
 {
-    vp::skipStep([] { clrLanDataEntry(); });
-    vp::skipStep([] { ui().get("picLan", 1)->setVisible(false); });
-    vp::Recordset* rs = cs().gRsLan.get();
-    if (!rs) return;
-    if (!vp::skipStep([&] { rs->edit(); })) return;
-    fillPeriodControls(*rs, kTab, true, {{"Event", "txtLan", 0}, {"Note", "txtLan", 1}});
+    fillRecordPanel(kTab, clrLanDataEntry, true, {{"Event", "txtLan", 0}, {"Note", "txtLan", 1}});
 }
 
 void clrLanDataEntry()

@@ -19,9 +19,7 @@ void dispLanTimeLine()
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      if (!p.span.empty()) drawSavedPeriod(*ui().row("lblLan"), p.span, p.key, p.rowId);
                      if (!p.startOnCalendar()) return;
-                     const QString event = rs.field("Event").toString();
-                     for (const QString& cue : kCueRows) ui().row(cue)->setCellVisible(p.start, true);
-                     for (const QString& cue : kCueRows) ui().row(cue)->setCaption(p.start, event);
+                     showCueCell(kCueRows, p.start, rs.field("Event").toString());
                  });
 }
 
@@ -30,10 +28,7 @@ void clrLanTimeLine()
     vp::CellRow* row = ui().row("lblLan");
     clearBarRow(*row);
     dropPendingStart("lblLan");
-    for (const QString& cue : kCueRows) {
-        vp::CellRow* c = ui().row(cue);
-        for (int n = 1; n <= vp::kCells; ++n) c->setCellVisible(n, false);
-    }
+    hideCueRows(kCueRows);
 }
 
 } // namespace vs

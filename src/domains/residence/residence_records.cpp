@@ -46,17 +46,7 @@ bool dispResAddDataEntry()
 
 void fillResAddDataEntry()
 {
-    vp::skipStep([] { clrResAddDataEntry(); });
-    vp::skipStep([] { ui().get("picRes", 1)->setVisible(false); });
-    vp::Recordset* rs = cs().gRsResAdd.get();
-    if (!rs) return;
-    if (!vp::skipStep([&] { rs->edit(); })) return;
-    fillControls(*rs, {{"SYear", "txtYear", kTab},   {"SMonth", "cboMonth", kTab}, {"SBy3rd", "cbo3rd", kTab},
-                       {"SDay", "txtDay", kTab},     {"EYear", "txtYear1", kTab},  {"EMonth", "cboMonth1", kTab},
-                       {"Eby3rd", "cbo3rd1", kTab},  {"EDay", "txtDay1", kTab},    {"DD", "txtDD", kTab},
-                       {"WW", "txtWW", kTab},        {"MM", "txtMM", kTab},        {"YY", "txtYY", kTab},
-                       {"Address", "txtRes", 0},     {"City", "txtRes", 1},        {"State", "txtRes", 2},
-                       {"Zip", "txtRes", 3},         {"Note", "txtRes", 4}});
+    fillRecordPanel(kTab, clrResAddDataEntry, true, {{"Address", "txtRes", 0}, {"City", "txtRes", 1}, {"State", "txtRes", 2}, {"Zip", "txtRes", 3}, {"Note", "txtRes", 4}});
 }
 
 void clrResAddDataEntry()

@@ -4,7 +4,6 @@
 #include "shell/main_window.h"
 #include "shell/pick_row.h"
 #include "shell/timeline.h"
-#include "platform/report.h"
 
 #include <algorithm>
 
@@ -41,6 +40,7 @@ QString addressLine(const vp::Recordset& rs)
 void dispResAddTimeLine()
 {
     // Residences are dealt to the two rows by their place in start order: first, third, … on top.
+    // A stored row too damaged to draw takes no place, so the rows keep alternating.
     int drawn = 0;
     drawCaseRows(cs().gRsResAdd, {"tblAddress", "SampleID=?", {cs().gSampleID}, "SIndex"}, "Error-dispResAddTimeLine!",
                  clrResAddTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
@@ -63,8 +63,7 @@ void dispResAddTimeLine()
                      cap->setCellVisible(p.start, true);
                      cap->setCaption(p.start, line);
 
-                     for (const QString& cue : kCueRows) ui().row(cue)->setCellVisible(p.start, true);
-                     for (const QString& cue : kCueRows) ui().row(cue)->setCaption(p.start, line);
+                     showCueCell(kCueRows, p.start, line);
                  });
 }
 
@@ -81,11 +80,7 @@ void clrResAddTimeLine()
         clearBarRow(*ui().row(name));
         dropPendingStart(name);
     }
-    // Hidden cue cells keep their old text until a draw sets it again.
-    for (const QString& cue : kCueRows) {
-        vp::CellRow* c = ui().row(cue);
-        for (int n = 1; n <= vp::kCells; ++n) c->setCellVisible(n, false);
-    }
+    hideCueRows(kCueRows);
 }
 
 } // namespace vs

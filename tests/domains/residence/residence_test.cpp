@@ -305,6 +305,14 @@ TEST_F(Residence, EachRowKeepsItsOwnPendingStart)
     EXPECT_EQ(f().text("cboMonth1", 1), "NOV");
     EXPECT_EQ(f().text("cbo3rd1", 1), "Last");
     EXPECT_EQ(f().text("cboMonth", 1), "FEB"); // still the top row's start
+
+    // Cancel redraws the rows; the top row's start is gone with its yellow cell.
+    clickButton("cmdCancel", 1);
+    EXPECT_EQ(cell("lblAddT", 40).back, seasonColour(40));
+    clickCell("lblAddT", 50);
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(cell("lblAddT", 50).back, SelectYellow);
+    EXPECT_EQ(cell("lblAddT", 45).back, seasonColour(45));
 }
 
 TEST_F(Residence, LeavingTheTabSavesOnlyWithStartYearAndCity)

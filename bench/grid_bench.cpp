@@ -42,8 +42,10 @@ void BM_CellRowBuildAndPaint(benchmark::State& state)
         panel->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    // The figure means nothing if the cells were not painted.
-    if (image.pixelColor(vp::twipsToPx(160 * 40 + 80), vp::twipsToPx(200)) != vp::toQColor(kWhite))
+    // The figure means nothing if the cells were not painted: look inside cell 41, clear of its
+    // caption and border.
+    const QRect cell41 = vp::twipsToPx(QRect(160 * 40, 0, 165, 300));
+    if (image.pixelColor(cell41.right() - 2, cell41.bottom() - 2) != vp::toQColor(kWhite))
         state.SkipWithError("the row was not painted");
 }
 BENCHMARK(BM_CellRowBuildAndPaint)->Unit(benchmark::kMicrosecond);
@@ -80,30 +82,53 @@ void BM_MainWindowBuild(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
 
-// Paints tab `range(0)` of the shown main window, or all seven in turn when it is -1.
-void BM_MainWindowPaintTab(benchmark::State& state)
+void paintTab(vs::MainWindow& w, int k)
+{
+    vp::TabStrip& tabs = w.SSTab1();
+    tabs.setEnabled(true);
+    tabs.setTab(k);
+    QPixmap shot = w.grab();
+    benchmark::DoNotOptimize(shot.cacheKey());
+}
+
+std::unique_ptr<vs::MainWindow> shownMainWindow()
 {
     auto w = loadedMainWindow();
     w->show();
     QCoreApplication::processEvents();
-    const int only = int(state.range(0));
-    vp::TabStrip& tabs = w->SSTab1();
-    for (auto _ : state) {
-        for (int k = 0; k < tabs.count(); ++k) {
-            if (only >= 0 && k != only) continue;
-            tabs.setEnabled(true);
-            tabs.setTab(k);
-            QPixmap shot = w->grab();
-            benchmark::DoNotOptimize(shot.cacheKey());
-        }
-    }
+    return w;
 }
-BENCHMARK(BM_MainWindowPaintTab)->DenseRange(0, 6)->Arg(-1)->ArgName("tab")->Unit(benchmark::kMillisecond);
+
+// One tab, selected once and then painted again and again.
+void BM_MainWindowPaintTab(benchmark::State& state)
+{
+    auto w = shownMainWindow();
+    for (auto _ : state) paintTab(*w, int(state.range(0)));
+}
+BENCHMARK(BM_MainWindowPaintTab)->DenseRange(0, 6)->ArgName("tab")->Unit(benchmark::kMillisecond);
+
+// The seven tabs in turn, each selected (pages swapped) and painted.
+void BM_MainWindowPaintAllTabs(benchmark::State& state)
+{
+    auto w = shownMainWindow();
+    for (auto _ : state)
+        for (int k = 0; k < w->SSTab1().count(); ++k) paintTab(*w, k);
+}
+BENCHMARK(BM_MainWindowPaintAllTabs)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform warns on every top-level window shown; the warning says nothing here.
+QtMessageHandler qtDefaultHandler = nullptr;
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains("propagateSizeHints")) return;
+    qtDefaultHandler(type, context, text);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qtDefaultHandler = qInstallMessageHandler(quietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // A calendar row of 72 painted cells in a panel of a shown window: where the cells lie, which
 // cell a click reaches (as the user's click would be delivered), what is painted on the screen,
 // and the errors of bad indexes and sizes.
+#include "support/error_of.h"
 #include "platform/cellrow.h"
 #include "platform/error.h"
 #include "support/qt_print.h"
@@ -17,15 +18,7 @@ namespace {
 
 using vp::VError;
 
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const VError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vt::errorOf;
 
 constexpr vp::Colour kPanelGreen = 0x00FF00;
 constexpr vp::Colour kWhite = 0xFFFFFF;

@@ -1,6 +1,7 @@
 // The controls where Qt's own behaviour differs from what the program expects: masked and
 // length-limited boxes, drop-down lists, option buttons, disabled containers, colours, twips,
 // controls reached by name, error reports and the locale-free time and date texts.
+#include "support/error_of.h"
 #include "platform/controls.h"
 #include "platform/error.h"
 #include "platform/form.h"
@@ -22,16 +23,7 @@ namespace {
 
 using vp::VError;
 
-// The number of the VError `action` raises (0 when it raises none).
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const VError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vt::errorOf;
 
 // A shown top-level window at the screen's corner, so that clicks can be delivered by position.
 struct ShownWindow {

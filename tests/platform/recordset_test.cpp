@@ -1,5 +1,6 @@
 // Recordsets over a real case database built from db/schema.sql. The file is checked through a
 // separate connection (TempDatabase::scalar), so what a test sees there is what was committed.
+#include "support/error_of.h"
 #include "platform/error.h"
 #include "platform/recordset.h"
 #include "support/testdb.h"
@@ -15,16 +16,7 @@ using namespace vp;
 
 namespace {
 
-// Runs `action` and returns the number of the VError it raises (0 when it raises none).
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const VError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vt::errorOf;
 
 // Values compare with their kind: 18 and "18" differ, Null and "" differ.
 ::testing::AssertionResult sameValue(const QVariant& actual, const QVariant& expected)

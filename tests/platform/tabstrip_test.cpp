@@ -1,6 +1,7 @@
 // The tab strip in a shown window: its change event (with the previous tab, for the program's
 // own selections too, and only for real changes), the pages shown, the per-tab enabled flag
 // against the user's mouse, and controls on pages keeping their own visibility.
+#include "support/error_of.h"
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/tabstrip.h"
@@ -17,15 +18,7 @@ namespace {
 
 using vp::VError;
 
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const VError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vt::errorOf;
 
 // A four-tab strip filling a shown window, its tab row at the top or the bottom; every change
 // event is recorded with the previous tab it carries.

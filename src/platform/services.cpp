@@ -57,6 +57,9 @@ int hour12(const QTime& t)
 
 } // namespace
 
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
 MessageBoxes& messages() { return *boxesSlot(); }
 Clock& clock() { return *clockSlot(); }
 

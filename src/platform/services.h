@@ -37,6 +37,15 @@ std::unique_ptr<Clock> setClock(std::unique_ptr<Clock> clock);
 MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = QString());
 
+// Shows the wait cursor while it lives; the default cursor is back on every path out.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // "hh:mm AMPM": "02:05 PM".
 QString formatTimeAmPm(const QTime& t);
 // "hh:mm:ss AMPM": "02:05:09 PM".

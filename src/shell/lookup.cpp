@@ -22,13 +22,6 @@ std::function<void(SampleFind&)>& runner()
     return r;
 }
 
-// Shows the wait cursor and puts the default one back on every path.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 const QString kMask = QStringLiteral("####-###");
 
 // The open case's end time, without seconds, when none is shown.
@@ -95,7 +88,7 @@ void SampleFind::Form_Activate()
 
 void SampleFind::cmdOK_Click()
 {
-    WaitCursor wait;
+    vp::WaitCursor wait;
     const QString title = QStringLiteral("Error-SfrmSampleFind-cmdOK!");
     auto step = [&](const std::function<void()>& f) { return vp::reportStep(title, errText, f); };
     const QString id = txtSampleID->value();

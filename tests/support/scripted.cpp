@@ -1,10 +1,14 @@
 #include "scripted.h"
 
+#include <QApplication>
+#include <QCursor>
+
 namespace vt {
 
 vp::MsgAnswer ScriptedMessages::show(const QString& text, const QString& title, vp::MsgButtons buttons, vp::MsgIcon icon)
 {
-    shown.push_back({text, title, buttons, icon});
+    const QCursor* cursor = QApplication::overrideCursor();
+    shown.push_back({text, title, buttons, icon, cursor && cursor->shape() == Qt::WaitCursor});
     if (answers.empty()) return buttons == vp::MsgButtons::YesNo ? vp::MsgAnswer::Yes : vp::MsgAnswer::Ok;
     const vp::MsgAnswer a = answers.front();
     answers.pop_front();

@@ -13,6 +13,7 @@ struct ShownBox {
     QString title;
     vp::MsgButtons buttons;
     vp::MsgIcon icon;
+    bool waitCursor; // the wait cursor was showing while the box was up
 };
 
 // Records every box and answers from a queue (Yes, the default button, when the queue is empty).

@@ -92,6 +92,7 @@ TEST_F(Interview, UnknownIdentifierIsRefusedAndTheBoxEmptied)
     EXPECT_EQ(boxes().shown[0].text, "Sample ID [9999-123] is not a valid Sample ID.  Please re-enter the Sample ID.");
     EXPECT_EQ(boxes().shown[0].title, "SampleID Lookup Failed");
     EXPECT_EQ(boxes().shown[0].icon, vp::MsgIcon::Exclamation);
+    EXPECT_TRUE(boxes().shown[0].waitCursor);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxAfter, "");
     EXPECT_EQ(f().text("txtSampleID"), "");

@@ -32,6 +32,12 @@ QDate periodDate(const EndFields& e, bool end) { return getPeriodDate(e.year, e.
 
 } // namespace
 
+const PeriodControl kEnteredPeriod[8] = {
+    {"SYear", "txtYear"},   {"SMonth", "cboMonth"},   {"SBy3rd", "cbo3rd"}, {"SDay", "txtDay"},
+    {"EYear", "txtYear1"}, {"EMonth", "cboMonth1"}, {"Eby3rd", "cbo3rd1"}, {"EDay", "txtDay1"},
+};
+const PeriodControl kDurationPeriod[4] = {{"DD", "txtDD"}, {"WW", "txtWW"}, {"MM", "txtMM"}, {"YY", "txtYY"}};
+
 int getCellIndex(const QString& year, const QString& month, const QString& third, const QString& day, bool end)
 {
     const int m = int(monthItems().indexOf(month)); // exact and case-sensitive
@@ -73,20 +79,10 @@ void dateComparison()
 
 void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle)
 {
-    struct Copy {
-        const char* field;
-        const char* control;
-    };
-    static const Copy entered[] = {
-        {"SYear", "txtYear"},   {"SMonth", "cboMonth"},   {"SBy3rd", "cbo3rd"}, {"SDay", "txtDay"},
-        {"EYear", "txtYear1"}, {"EMonth", "cboMonth1"}, {"Eby3rd", "cbo3rd1"}, {"EDay", "txtDay1"},
-    };
-    static const Copy duration[] = {{"DD", "txtDD"}, {"WW", "txtWW"}, {"MM", "txtMM"}, {"YY", "txtYY"}};
-
-    for (const Copy& c : entered)
+    for (const PeriodControl& c : kEnteredPeriod)
         vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, ui().text(c.control, tab)); });
     if (!withDuration) return;
-    for (const Copy& c : duration)
+    for (const PeriodControl& c : kDurationPeriod)
         vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, vp::val(ui().text(c.control, tab))); });
 }
 

@@ -21,6 +21,14 @@ QDate getPeriodDate(const QString& year, const QString& month, const QString& th
 // check. Raises VError when either is no date (gEndDate is then left as it was).
 void dateComparison();
 
+// The stored period fields and the per-tab controls that hold them.
+struct PeriodControl {
+    const char* field;
+    const char* control;
+};
+extern const PeriodControl kEnteredPeriod[8];
+extern const PeriodControl kDurationPeriod[4];
+
 // The save steps shared by every domain. Each field written is one step: a failing one is
 // reported under `errTitle` (text kept in gErrMsg) and left unwritten, and the others go on.
 //

@@ -1,6 +1,7 @@
 #include "record_open.h"
 
 #include "main_window.h"
+#include "period_rule.h"
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
@@ -21,8 +22,13 @@ bool findRecord(RecordsetSlot& slot, const vp::Query& q, qint16 key, qint64 rowI
         slot->findFirst("EIndex", QString::number(key));
         found = !slot->noMatch();
     });
-    if (!found) vp::msgBox("No record found for this case.");
-    return found;
+    if (!found) {
+        vp::msgBox("No record found for this case.");
+        return false;
+    }
+    // From now on the opened record is known by its stored row (highlight, Cancel).
+    vp::skipStep([&] { cs().gOpenRowId = slot->currentRowId(); });
+    return true;
 }
 
 QString fieldText(const QVariant& v)
@@ -39,12 +45,10 @@ void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets)
 
 void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std::vector<FieldTarget>& more)
 {
-    std::vector<FieldTarget> targets = {
-        {"SYear", "txtYear", tab},   {"SMonth", "cboMonth", tab},   {"SBy3rd", "cbo3rd", tab},
-        {"SDay", "txtDay", tab},     {"EYear", "txtYear1", tab},    {"EMonth", "cboMonth1", tab},
-        {"Eby3rd", "cbo3rd1", tab},  {"EDay", "txtDay1", tab}};
+    std::vector<FieldTarget> targets;
+    for (const PeriodControl& c : kEnteredPeriod) targets.push_back({c.field, c.control, tab});
     if (withDuration)
-        targets.insert(targets.end(), {{"DD", "txtDD", tab}, {"WW", "txtWW", tab}, {"MM", "txtMM", tab}, {"YY", "txtYY", tab}});
+        for (const PeriodControl& c : kDurationPeriod) targets.push_back({c.field, c.control, tab});
     targets.insert(targets.end(), more.begin(), more.end());
     fillControls(rs, targets);
 }

@@ -1,5 +1,6 @@
 #include "cell_drawing.h"
 
+#include "case_state.h"
 #include "cell_colours.h"
 #include "main_window.h"
 #include "platform/convert.h"
@@ -51,6 +52,12 @@ void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, 
             row->setFore(c, CellColour::SelectYellow);
         }
     }
+}
+
+void highlightOpened(const QStringList& rows, qint16 key)
+{
+    const qint64 rowId = cs().gOpenRowId;
+    highlightRecord(rows, QString::number(key), rowId, rowId ? vp::kCells : key);
 }
 
 void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId)

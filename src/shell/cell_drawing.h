@@ -29,6 +29,10 @@ void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key,
 // cells up to `lastCell` are looked at.
 void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell = 72);
 
+// Highlights the record just opened by a click: its own cells when its stored row is known,
+// otherwise the cells up to the key that carry the key.
+void highlightOpened(const QStringList& rows, qint16 key);
+
 // Turns back to SavedBlue the yellow cells of one record (Cancel of an opened record).
 void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId);
 

@@ -29,8 +29,7 @@ bool dispLanDataEntry()
     const bool found = findRecord(s.gRsLan, caseLandmarks(), s.gLanEIdx, s.gOpenRowId, "Error-dispLanDataEntry!");
     if (found) fillLanDataEntry();
     vp::reportStep("Error-dispLanDataEntry!", s.gErrMsg, [&] {
-        highlightRecord({"lblLan"}, QString::number(s.gLanEIdx), found ? s.gRsLan->currentRowId() : s.gOpenRowId,
-                        s.gOpenRowId ? 72 : s.gLanEIdx);
+        highlightOpened({"lblLan"}, s.gLanEIdx);
     });
     return found;
 }

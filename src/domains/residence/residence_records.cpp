@@ -38,8 +38,7 @@ bool dispResAddDataEntry()
     // The residence may lie on either row, so both are painted; a cell that knows its stored row
     // can lie after the key (a period stored end first), hence the whole row is looked at then.
     vp::reportStep(title, s.gErrMsg, [&] {
-        highlightRecord(kRows, QString::number(s.gResAddEIdx), found ? s.gRsResAdd->currentRowId() : s.gOpenRowId,
-                        s.gOpenRowId ? 72 : s.gResAddEIdx);
+        highlightOpened(kRows, s.gResAddEIdx);
     });
     return found;
 }

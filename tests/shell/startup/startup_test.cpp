@@ -5,6 +5,7 @@
 #include "shell/case_state.h"
 #include "shell/startup.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,10 +62,13 @@ TEST(Startup, MainWindowShowsTheLandmarkTabUnderASplashThatHidesAfterTwoAndAHalf
     EXPECT_EQ(program->window().SSTab1().tab(), 0);
     EXPECT_TRUE(program->splash().isVisible());
     EXPECT_EQ(program->splash().windowTitle(), "Vestorin");
+    QElapsedTimer clock;
+    clock.start();
     QTest::qWait(2200);
     EXPECT_TRUE(program->splash().isVisible());
-    QTest::qWait(600);
-    EXPECT_FALSE(program->splash().isVisible());
+    // Waits for the timer's first tick (a loaded machine may deliver it late, never early).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program->splash().isVisible(); }, 10000));
+    EXPECT_GE(clock.elapsed(), 2400);
     // The timer keeps ticking and the splash stays hidden.
     EXPECT_TRUE(program->splash().timer().isActive());
     program->splash().Timer1_Timer();

@@ -78,7 +78,8 @@ void Picture::setEnabledFlag(bool on)
 void Picture::mousePressEvent(QMouseEvent* e)
 {
     if (enabled_ && e->button() == Qt::LeftButton) emit clicked();
-    QFrame::mousePressEvent(e);
+    // The click was this container's own; it does not climb to the containers around it.
+    e->accept();
 }
 
 void Picture::resizeEvent(QResizeEvent* e)
@@ -147,7 +148,8 @@ void Label::mouseMoveEvent(QMouseEvent* e)
 void Label::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton) emit clicked();
-    QLabel::mousePressEvent(e);
+    // A click on a label is the label's, not its container's.
+    e->accept();
 }
 
 // ---- Text boxes ------------------------------------------------------------------------------

@@ -29,6 +29,7 @@ constexpr int ControlArrayElementMissing = 340;
 constexpr int ObjectNotSet = 91;
 constexpr int InvalidUseOfNull = 94;
 constexpr int NoCurrentRecord = 3021;
+constexpr int RecordDeleted = 3167;
 constexpr int UpdateWithoutAddNewOrEdit = 3020;
 constexpr int ItemNotFound = 3265;
 constexpr int ObjectClosed = 3420;

@@ -535,12 +535,13 @@ void Recordset::update()
                 st.bind(k++, pending_[i]);
             st.bind(k, QVariant(qlonglong(row.rowid)));
             st.step();
+            // A row removed behind our back is not reported as written; the edit stays pending.
+            if (sqlite3_changes(h) == 0)
+                throw VError(err::RecordDeleted, QStringLiteral("Record is deleted"));
 
             std::vector<QVariant> values = fetchRow(h, table_, row.rowid);
             if (values.size() == columns_.size())
                 row.values = std::move(values);
-            else
-                row.deleted = true; // removed behind our back
         }
     }
     cancelUpdate();

@@ -118,10 +118,11 @@ void SampleFind::cmdOK_Click()
     for (int t = 0; t <= 5; ++t) step([t] { call(tabEntry(t).clearRows); });
     step([] { call(interviewHooks().dispIWInfo); });
     for (int t = 0; t <= 5; ++t) step([t] { call(tabEntry(t).drawRows); });
-    // Nothing of the previous case stays in the entry panel of the tab shown.
+    // Nothing of the previous case stays in the entry panel of the tab shown; on the health tab
+    // its answers are those of the new case.
     step([] {
         const int shown = frmMain().SSTab1().tab();
-        if (shown > 5) return;
+        if (shown > 5) return enterTab(shown);
         call(tabEntry(shown).clearEntry);
         restorePanels(shown);
     });

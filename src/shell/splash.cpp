@@ -3,6 +3,10 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace vs {
 
 namespace {
@@ -46,9 +50,18 @@ Splash::Splash(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::Custo
              vp::Align::Left);
 
     timer_.setObjectName("Timer1");
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(2500);
     connect(&timer_, &QTimer::timeout, this, &Splash::Timer1_Timer);
     timer_.start();
+}
+
+void Splash::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void Splash::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 void Splash::Timer1_Timer()

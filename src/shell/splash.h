@@ -12,6 +12,12 @@ public:
     explicit Splash(QWidget* mainWindow);
     QTimer& timer() { return timer_; }
     void Timer1_Timer();
+    // Only the timer hides the splash: Escape and the window's close do nothing.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QTimer timer_;

@@ -20,18 +20,28 @@ namespace vs {
 namespace {
 std::function<void()>& endHook()
 {
-    static std::function<void()> h = [] {
-        // Every window goes, so the event loop really ends.
-        QApplication::closeAllWindows();
-        QCoreApplication::exit(0);
-    };
+    static std::function<void()> h;
     return h;
+}
+
+void endAtOnce()
+{
+    // Ending at once runs no unload step: the entry was settled already, and settling again
+    // would store the empty end-time box over the time Quit just wrote.
+    if (hasMainWindow()) frmMain().onUnload = nullptr;
+    closeExtraWindows();
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
 }
 Splash* gSplash = nullptr;
 } // namespace
 
 void setEndProgram(std::function<void()> end) { endHook() = std::move(end); }
-void endProgram() { endHook()(); }
+void endProgram()
+{
+    if (endHook()) endHook()();
+    else endAtOnce();
+}
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 

@@ -42,7 +42,8 @@ void cmdExit_Click(int index);
 // shown, and ends the program.
 void cmdQuit1_Click();
 
-// What ending the program does (tests replace it to observe the end).
+// What ending the program does (tests replace it to observe the end; an empty function puts
+// back the real end).
 void setEndProgram(std::function<void()> end);
 void endProgram();
 

@@ -17,6 +17,8 @@ bool leaveTestHolds(int tab)
     return t.leaveBox.isEmpty() || filled(t.leaveBox, t.leaveBoxIndex);
 }
 
+} // namespace
+
 void enterTab(int tab)
 {
     vp::Form& f = ui();
@@ -41,8 +43,6 @@ void enterTab(int tab)
     }
     call(healthHooks().dispHlthQ);
 }
-
-} // namespace
 
 void settleTab(int tab)
 {

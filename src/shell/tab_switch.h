@@ -7,6 +7,10 @@ namespace vs {
 // restores its panels. Used on leaving a tab, on opening another case and on ending the program.
 void settleTab(int tab);
 
+// What entering a tab does: the heading strip, the interviewer's details on tab 0, the tab's rows
+// cleared and drawn afresh; on the health tab its questions tab with every answer unchosen.
+void enterTab(int tab);
+
 void SSTab1_Click(int previousTab);
 
 void wireTabSwitching();

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace vs {
 
@@ -24,24 +25,37 @@ bool blank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString(
 
 QDate readDate(const QString& text)
 {
-    for (const char* f : {"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "M-d-yyyy"}) {
+    for (const char* f : {"M/d/yyyy", "yyyy-MM-dd", "M-d-yyyy"}) {
         const QDate d = QDate::fromString(text.section(' ', 0, 0), f);
         if (d.isValid()) return d;
     }
     return {};
 }
 
+// "2:05 PM", "02:05:09 pm", "2 pm", "14:05", "2:5pm": hours, optional minutes and seconds, and an
+// optional morning or afternoon marker.
 QTime readTime(const QString& text)
 {
-    const QString t = text.trimmed().toUpper();
-    for (const char* f : {"h:mm AP", "h:mm:ss AP", "hh:mm AP", "hh:mm:ss AP", "H:mm", "H:mm:ss", "h:mmAP"}) {
-        const QTime tm = QTime::fromString(t, f);
-        if (tm.isValid()) return tm;
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{1,2}))?(?::(\d{1,2}))?\s*(?:([AaPp])\.?\s*[Mm]\.?)?\s*$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) {
+        // A general date and time ("5/12/1998 2:05:09 PM") gives its time.
+        const int blankAt = text.trimmed().indexOf(' ');
+        if (blankAt > 0 && readDate(text.trimmed()).isValid()) return readTime(text.trimmed().mid(blankAt + 1));
+        return {};
     }
-    // A general date and time ("5/12/1998 2:05:09 PM") gives its time.
-    const int blankAt = t.indexOf(' ');
-    if (blankAt > 0 && readDate(t).isValid()) return readTime(t.mid(blankAt + 1));
-    return {};
+    int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+    const int second = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    const QString marker = m.captured(4).toUpper();
+    if (!marker.isEmpty()) {
+        if (hour < 1 || hour > 12) return {};
+        hour = hour % 12 + (marker == "P" ? 12 : 0);
+    } else if (m.captured(2).isEmpty()) {
+        return {}; // a bare number is no time
+    }
+    return QTime(hour, minute, second);
 }
 
 // Formatting a box's text as the record stores it: "" stays "", a text that reads as a date or

@@ -15,7 +15,7 @@ using namespace layout;
 
 const QStringList kTabCaptions = {"Landmark Events", "Residence", "HH Composition", "Employment",
                                   "No Employer",     "Time Away", "Health History"};
-constexpr int kTabRow = 480;
+constexpr int kTabRow = 295; // 520 hundredths of a millimetre; the pages' contents start lower, at 480
 constexpr int kHealthTab = 6;
 
 // MS Sans Serif 8.25 pt. Where it is missing a narrow face keeps the captions within their

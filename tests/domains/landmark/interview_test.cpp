@@ -66,6 +66,24 @@ TEST_F(Interview, LeavingTheLandmarkTabStoresTheDetailsAndTheLandmarkEndTimeOnce
     EXPECT_EQ(resp("LanETime"), "02:05 PM"); // kept, not replaced by the later time
 }
 
+TEST_F(Interview, TypedTimesAndDatesAreStoredInTheirFormsAndOtherTextAsTyped)
+{
+    ASSERT_TRUE(openCase("0013-002"));
+    const struct {
+        QString typed, stored;
+    } times[] = {{"2:05 PM", "02:05 PM"}, {"2:5pm", "02:05 PM"},  {"2 pm", "02:00 PM"},
+                 {"14:05", "02:05 PM"},   {"12:30 AM", "12:30 AM"}, {"09:07:30 am", "09:07 AM"},
+                 {"", ""},                {"after lunch", "after lunch"}, {"25:00", "25:00"}};
+    for (const auto& t : times) {
+        selectTab(0);
+        type("txtIWETime", t.typed);
+        type("txtIWDate", "3/7/1998");
+        selectTab(1);
+        EXPECT_EQ(resp("ETime"), t.stored) << t.typed.toStdString();
+        EXPECT_EQ(resp("IWDate"), "3/7/1998");
+    }
+}
+
 TEST_F(Interview, OpenCaseRecordsTheEndTimeOfTheCaseLeft)
 {
     ASSERT_TRUE(openCase("0013-002"));
@@ -112,6 +130,15 @@ TEST_F(Interview, QuitWritesTheEndTimeWithSecondsOnlyWhenTheBoxIsEmpty)
     services.clock().set(QDateTime(QDate(1998, 5, 12), QTime(16, 0, 0)));
     clickButton("cmdQuit1");
     EXPECT_EQ(resp("ETime"), "03:00 PM");
+}
+
+TEST_F(Interview, TheRealEndKeepsTheEndTimeQuitWrote)
+{
+    ASSERT_TRUE(openCase("0013-002"));
+    vs::setEndProgram({}); // the real end: windows closed, no unload step
+    clickButton("cmdQuit1");
+    EXPECT_EQ(resp("ETime"), "02:05:09 PM");
+    EXPECT_FALSE(w().isVisible());
 }
 
 TEST_F(Interview, ExitAndClosingStoreNoEndTime)

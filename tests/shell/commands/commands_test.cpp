@@ -140,6 +140,17 @@ TEST_F(Commands, EnteringTabsShowsTheHeadingStripAndResetsTheHealthQuestions)
     }
 }
 
+TEST_F(Commands, ALookupOnTheHealthTabLeavesNoAnswerOfThePreviousCase)
+{
+    selectTab(6);
+    f().get<vp::OptionButton>("optYes", 1)->setValue(true);
+    w().SSTab2().setTabEnabledFlag(1, true);
+    ASSERT_TRUE(openCase("0013-003"));
+    EXPECT_FALSE(f().get<vp::OptionButton>("optYes", 1)->value());
+    EXPECT_FALSE(w().SSTab2().tabEnabledFlag(1));
+    EXPECT_EQ(w().SSTab2().tab(), 0);
+}
+
 TEST_F(Commands, CancelledLookupChangesNothing)
 {
     vs::setLookupRunner([](vs::SampleFind& d) {

@@ -53,6 +53,8 @@ TEST(Startup, MainWindowShowsTheLandmarkTabUnderASplashThatHidesAfterTwoAndAHalf
 {
     vt::ScriptedServices services;
     vt::TempDatabase db;
+    QElapsedTimer clock;
+    clock.start();
     auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
     ASSERT_TRUE(program);
     EXPECT_EQ(vs::cs().gDBPath, db.dir() + "/Orbenka.mdb");
@@ -62,13 +64,11 @@ TEST(Startup, MainWindowShowsTheLandmarkTabUnderASplashThatHidesAfterTwoAndAHalf
     EXPECT_EQ(program->window().SSTab1().tab(), 0);
     EXPECT_TRUE(program->splash().isVisible());
     EXPECT_EQ(program->splash().windowTitle(), "Vestorin");
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(2200);
+    QTest::qWait(2000);
     EXPECT_TRUE(program->splash().isVisible());
     // Waits for the timer's first tick (a loaded machine may deliver it late, never early).
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program->splash().isVisible(); }, 10000));
-    EXPECT_GE(clock.elapsed(), 2400);
+    EXPECT_GE(clock.elapsed(), 2490);
     // The timer keeps ticking and the splash stays hidden.
     EXPECT_TRUE(program->splash().timer().isActive());
     program->splash().Timer1_Timer();

@@ -134,8 +134,8 @@ void SampleFind::cmdCancel_Click() { reject(); }
 void cmdOpen_Click()
 {
     vp::guardEvent("Error-cmdOpen_Click!", [] {
-        // Nothing typed on the tab shown is lost by opening another case.
-        if (caseOpen()) settleTab(frmMain().SSTab1().tab());
+        // Nothing typed is lost by opening another case: an entry whose save failed stays open.
+        if (!settleAll()) return;
         recordEndTime();
         SampleFind dialog(&frmMain());
         dialog.setWindowTitle("SampleID Lookup");
@@ -143,6 +143,8 @@ void cmdOpen_Click()
         gDialog = &dialog;
         runner()(dialog);
         gDialog = nullptr;
+        // The entry was settled; with no case found the tab shown is drawn afresh all the same.
+        if (dialog.result() != QDialog::Accepted && caseOpen()) enterTab(frmMain().SSTab1().tab());
     });
 }
 

@@ -14,20 +14,21 @@ bool findRecord(RecordsetSlot& slot, const vp::Query& q, qint16 key, qint64 rowI
     QString& errText = cs().gErrMsg;
     if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return false;
     bool found = false;
+    bool byRow = false;
     vp::reportStep(errTitle, errText, [&] {
         if (rowId != 0 && slot->findRowId(rowId)) {
-            found = true;
+            found = byRow = true;
             return;
         }
         slot->findFirst("EIndex", QString::number(key));
         found = !slot->noMatch();
     });
+    // Found by its key alone, the record's cells are those carrying the key (highlight, Cancel).
+    if (!byRow) cs().gOpenRowId = 0;
     if (!found) {
         vp::msgBox("No record found for this case.");
         return false;
     }
-    // From now on the opened record is known by its stored row (highlight, Cancel).
-    vp::skipStep([&] { cs().gOpenRowId = slot->currentRowId(); });
     return true;
 }
 

@@ -104,7 +104,7 @@ namespace {
 // The entry left on the tab shown is settled the way leaving the tab settles it.
 void settleShownTab()
 {
-    if (hasMainWindow()) settleTab(frmMain().SSTab1().tab());
+    if (hasMainWindow()) settleAll();
 }
 } // namespace
 

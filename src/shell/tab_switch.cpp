@@ -30,6 +30,9 @@ void enterTab(int tab)
         call(interviewHooks().dispIWInfo);
     }
     if (tab <= 5) {
+        // An entry kept open after a failed save is shown as it was left, not drawn over.
+        const RecordsetSlot& slot = slotOf(tab);
+        if (slot && slot->editMode() != vp::EditNone) return;
         call(tabEntry(tab).clearRows);
         call(tabEntry(tab).drawRows);
         return;
@@ -44,9 +47,9 @@ void enterTab(int tab)
     call(healthHooks().dispHlthQ);
 }
 
-void settleTab(int tab)
+bool settleTab(int tab)
 {
-    if (!caseOpen()) return;
+    if (!caseOpen()) return true;
     QString errText;
     const QString title = "Error-SSTab1_Click!";
     if (tab == 6) {
@@ -58,21 +61,36 @@ void settleTab(int tab)
             ui().get<vp::Picture>("picHlth", 0)->setEnabledFlag(true);
             ui().get("picHlth", 1)->setVisible(true);
         });
-        return;
+        return true;
     }
+    bool failed = false;
     vp::reportStep(title, errText, [&] {
         RecordsetSlot& slot = slotOf(tab);
         if (!slot || slot->editMode() == vp::EditNone) return;
-        if (leaveTestHolds(tab)) saveTab(tab);
+        if (leaveTestHolds(tab)) failed = !saveTab(tab);
         else slot->cancelUpdate();
     });
-    // A save that failed leaves its row pending; it is not carried to another tab.
-    vp::reportStep(title, errText, [&] {
-        RecordsetSlot& slot = slotOf(tab);
-        if (slot && slot->editMode() != vp::EditNone) slot->cancelUpdate();
-    });
     if (tab == 0) vp::reportStep(title, errText, [] { call(interviewHooks().savIWInfo); });
+    // A save that failed (it was reported) keeps its row pending and the panel open with
+    // everything typed, to be put right when the interviewer comes back.
+    if (failed) return false;
     vp::reportStep(title, errText, [&] { restorePanels(tab); });
+    return true;
+}
+
+bool settleAll()
+{
+    if (!caseOpen()) return true;
+    const int shown = frmMain().SSTab1().tab();
+    bool settled = settleTab(shown);
+    // An entry kept open on another tab after a failed save is tried again before it could be
+    // dropped by a redraw.
+    for (int t = 0; t <= 5; ++t) {
+        if (t == shown) continue;
+        const RecordsetSlot& slot = slotOf(t);
+        if (slot && slot->editMode() != vp::EditNone) settled = settleTab(t) && settled;
+    }
+    return settled;
 }
 
 void SSTab1_Click(int previousTab)

@@ -5,7 +5,10 @@ namespace vs {
 // Saves the tab's pending row when its leave test holds and cancels it otherwise, stores the
 // interviewer's details when it is the landmark tab (the health tab: the screening answers) and
 // restores its panels. Used on leaving a tab, on opening another case and on ending the program.
-void settleTab(int tab);
+// False when a save failed: the row then stays pending and the panel open.
+bool settleTab(int tab);
+// Settles the tab shown and any other tab still holding an entry; false when a save failed.
+bool settleAll();
 
 // What entering a tab does: the heading strip, the interviewer's details on tab 0, the tab's rows
 // cleared and drawn afresh; on the health tab its questions tab with every answer unchosen.

@@ -151,6 +151,46 @@ TEST_F(Commands, ALookupOnTheHealthTabLeavesNoAnswerOfThePreviousCase)
     EXPECT_EQ(w().SSTab2().tab(), 0);
 }
 
+TEST_F(Commands, AnEntryWhoseSaveFailsOnLeavingStaysOpenToBePutRight)
+{
+    db.exec("CREATE TRIGGER refuse BEFORE INSERT ON tblLandmark WHEN NEW.Event = 'refused' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+    clickCell("lblLan", 10);
+    clickCell("lblLan", 12);
+    type("txtLan", "refused", 0);
+    selectTab(1);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].title, "Error-savLan!");
+    // Opening another case now would drop the entry: it is tried again and the lookup waits.
+    vs::setLookupRunner([](vs::SampleFind&) { ADD_FAILURE() << "the lookup opened over an unsaved entry"; });
+    vs::cmdOpen_Click();
+    EXPECT_EQ(boxes().shown.size(), 2u);
+
+    selectTab(0);
+    EXPECT_EQ(f().text("txtLan", 0), "refused");
+    EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditAdd);
+    EXPECT_TRUE(f().get("picLan", 1)->isHidden());
+    type("txtLan", "accepted", 0);
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(scalar("SELECT SIndex || '-' || EIndex FROM tblLandmark WHERE Event='accepted'"), "10-12");
+}
+
+TEST_F(Commands, ACancelledLookupRedrawsTheTabItSettled)
+{
+    clickCell("lblLan", 5);
+    clickCell("lblLan", 6);
+    type("txtLan", "Saved", 0);
+    clickButton("cmdOK", 0);
+    clickCell("lblLan", 4);
+    clickCell("lblLan", 9); // no event typed: settling discards it
+    vs::setLookupRunner([](vs::SampleFind& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
+    vs::cmdOpen_Click();
+    EXPECT_EQ(f().row("lblLan")->cell(4).back, vs::seasonColour(4));
+    EXPECT_EQ(f().row("lblLan")->cell(5).back, vs::CellColour::SavedBlue);
+    clickCell("lblLan", 5);
+    EXPECT_EQ(f().text("txtLan", 0), "Saved");
+}
+
 TEST_F(Commands, CancelledLookupChangesNothing)
 {
     vs::setLookupRunner([](vs::SampleFind& d) {

@@ -14,14 +14,21 @@ CaseState& instance()
 
 CaseState& cs() { return instance(); }
 
-void resetCaseState()
+void closeDatabase()
 {
     CaseState& s = instance();
-    // Recordsets end before the database they came from.
+    // Recordsets end before the database they came from; a pending row is dropped unwritten.
     s.gRsResp.reset(); s.gRsLan.reset(); s.gRsResAdd.reset(); s.gRsHH.reset(); s.gRsEmp.reset();
     s.gRsUnemp.reset(); s.gRsTA.reset(); s.gRsHlth.reset(); s.gRsHlthQ.reset();
     if (s.gDB) s.gDB->close();
-    s = CaseState{};
+    s.gDB.reset();
+    s.gWS = false;
+}
+
+void resetCaseState()
+{
+    closeDatabase();
+    instance() = CaseState{};
 }
 
 vp::Database& db()

@@ -60,6 +60,8 @@ struct CaseState {
 };
 
 CaseState& cs();
+// Ends every recordset, then the database and the workspace.
+void closeDatabase();
 // Back to the starting values (tests start each case afresh).
 void resetCaseState();
 

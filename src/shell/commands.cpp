@@ -12,8 +12,6 @@ namespace vs {
 
 namespace {
 
-const QString kOrderMessage =
-    QStringLiteral("You have made an invalid date entry.  The starting date cannot be greater than the ending date.");
 
 void focusStartYear(int tab) { ui().get("txtYear", tab)->setFocus(); }
 
@@ -114,7 +112,7 @@ void cmdOK_Click(int index)
     const bool dated = vp::reportStep("Error-cmdOK_Click!", errText, [] { dateComparison(); });
     if (!dated) return;
     if (cs().gStartDate > cs().gEndDate) {
-        vp::msgBox(kOrderMessage, vp::MsgButtons::Ok, vp::MsgIcon::Information);
+        refuseStartAfterEnd();
         return;
     }
     const TabEntry& t = tabEntry(index);

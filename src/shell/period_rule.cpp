@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "platform/convert.h"
 #include "platform/report.h"
+#include "platform/services.h"
 
 namespace vs {
 
@@ -75,6 +76,12 @@ void dateComparison()
     const int t = frmMain().SSTab1().tab();
     cs().gStartDate = periodDate(startFields(t), false);
     cs().gEndDate = periodDate(endFields(t), true);
+}
+
+void refuseStartAfterEnd()
+{
+    vp::msgBox("You have made an invalid date entry.  The starting date cannot be greater than the ending date.",
+               vp::MsgButtons::Ok, vp::MsgIcon::Information);
 }
 
 void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle)

@@ -20,6 +20,8 @@ QDate getPeriodDate(const QString& year, const QString& month, const QString& th
 // gStartDate and gEndDate from the date fields of the tab shown, for OK's start-before-end
 // check. Raises VError when either is no date (gEndDate is then left as it was).
 void dateComparison();
+// The one refusal of a start later than its end (OK, and an end click before the start click).
+void refuseStartAfterEnd();
 
 // The stored period fields and the per-tab controls that hold them.
 struct PeriodControl {

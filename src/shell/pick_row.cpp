@@ -3,6 +3,7 @@
 #include "cell_colours.h"
 #include "date_fields.h"
 #include "main_window.h"
+#include "period_rule.h"
 #include "platform/convert.h"
 #include "tab_table.h"
 #include "platform/report.h"
@@ -26,8 +27,6 @@ QHash<QString, std::shared_ptr<Bound>>& bindings()
     return b;
 }
 
-const QString kOrderMessage =
-    QStringLiteral("You have made an invalid date entry.  The starting date cannot be greater than the ending date.");
 
 void runClick(Bound& b, int i)
 {
@@ -74,7 +73,7 @@ void runClick(Bound& b, int i)
 
     st.endIndex = qint16(i);
     if (st.startIndex > st.endIndex) {
-        vp::msgBox(kOrderMessage, vp::MsgButtons::Ok, vp::MsgIcon::Information);
+        refuseStartAfterEnd();
         step([&] { if (r.redraw) r.redraw(); });
         return;
     }

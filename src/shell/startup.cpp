@@ -111,12 +111,7 @@ void settleShownTab()
 void Form_Unload()
 {
     settleShownTab();
-    CaseState& s = cs();
-    s.gRsResp.reset(); s.gRsLan.reset(); s.gRsResAdd.reset(); s.gRsHH.reset(); s.gRsEmp.reset();
-    s.gRsUnemp.reset(); s.gRsTA.reset(); s.gRsHlth.reset(); s.gRsHlthQ.reset();
-    if (s.gDB) s.gDB->close();
-    s.gWS = false;
-    s.gDB.reset();
+    closeDatabase();
     if (gSplash) gSplash->hide();
     closeExtraWindows();
 }

@@ -1,9 +1,9 @@
 // Costs of the painted calendar: one row of 72 cells built and painted, the whole main window
 // built with its 132 rows and lists, and each of its seven tabs painted. Runs offscreen.
 #include "platform/cellrow.h"
-#include "shell/date_fields.h"
-#include "shell/grid.h"
-#include "shell/main_window.h"
+#include "shell/marking/date_fields.h"
+#include "shell/calendar/grid.h"
+#include "shell/app/main_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,7 +65,7 @@ BENCHMARK(BM_CellRowRepaint)->Unit(benchmark::kMicrosecond);
 std::unique_ptr<vs::MainWindow> loadedMainWindow()
 {
     auto w = std::make_unique<vs::MainWindow>();
-    vs::LoadLabel();
+    vs::LoadLabel(vs::ui());
     vs::LoadComboBox();
     return w;
 }

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "shell/lookup.h"
+#include "shell/commands/lookup.h"
 #include "platform/controls.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "testdb.h"
 
 #include "platform/form.h"
-#include "shell/startup.h"
+#include "shell/app/startup.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "interview_record.h"
 
-#include "shell/main_window.h"
-#include "shell/record_open.h"
+#include "shell/app/main_window.h"
+#include "shell/records/record_open.h"
 #include "platform/report.h"
 #include "platform/services.h"
 

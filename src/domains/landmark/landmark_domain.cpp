@@ -3,8 +3,8 @@
 #include "interview_record.h"
 #include "landmark_records.h"
 #include "landmark_timeline.h"
-#include "shell/pick_row.h"
-#include "shell/tab_table.h"
+#include "shell/marking/pick_row.h"
+#include "shell/records/tab_table.h"
 
 namespace vs {
 

@@ -1,11 +1,11 @@
 #include "landmark_records.h"
 
 #include "landmark_timeline.h"
-#include "shell/cell_drawing.h"
-#include "shell/date_fields.h"
-#include "shell/main_window.h"
-#include "shell/record_open.h"
-#include "shell/record_save.h"
+#include "shell/calendar/cell_drawing.h"
+#include "shell/marking/date_fields.h"
+#include "shell/app/main_window.h"
+#include "shell/records/record_open.h"
+#include "shell/records/record_save.h"
 #include "platform/report.h"
 
 namespace vs {

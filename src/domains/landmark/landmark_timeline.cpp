@@ -1,9 +1,9 @@
 #include "landmark_timeline.h"
 
-#include "shell/cell_drawing.h"
-#include "shell/main_window.h"
-#include "shell/pick_row.h"
-#include "shell/timeline.h"
+#include "shell/calendar/cell_drawing.h"
+#include "shell/app/main_window.h"
+#include "shell/marking/pick_row.h"
+#include "shell/records/timeline.h"
 #include "platform/report.h"
 
 namespace vs {

@@ -2,8 +2,8 @@
 
 #include "residence_records.h"
 #include "residence_timeline.h"
-#include "shell/pick_row.h"
-#include "shell/tab_table.h"
+#include "shell/marking/pick_row.h"
+#include "shell/records/tab_table.h"
 
 namespace vs {
 

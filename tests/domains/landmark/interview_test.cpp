@@ -2,8 +2,8 @@
 // leaving the landmark tab, and the end times written by Open Case and Quit.
 #include "support/app_fixture.h"
 
-#include "shell/case_state.h"
-#include "shell/lookup.h"
+#include "shell/records/case_state.h"
+#include "shell/commands/lookup.h"
 #include "platform/controls.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Landmark events through the real window: mark cells, type, press OK, read the row back.
 #include "support/app_fixture.h"
 
-#include "shell/case_state.h"
-#include "shell/cell_colours.h"
+#include "shell/records/case_state.h"
+#include "shell/calendar/cell_colours.h"
 
 using vt::AppTest;
 using namespace vs::CellColour;

@@ -2,8 +2,8 @@
 // the row back and look at the two rows, their caption lines and the cue rows.
 #include "support/app_fixture.h"
 
-#include "shell/case_state.h"
-#include "shell/cell_colours.h"
+#include "shell/records/case_state.h"
+#include "shell/calendar/cell_colours.h"
 
 using vt::AppTest;
 using namespace vs::CellColour;

@@ -1,10 +1,10 @@
 // New, the type choosers, settling a pending entry and the guard before a case is open.
 #include "support/app_fixture.h"
 
-#include "shell/case_state.h"
-#include "shell/cell_colours.h"
-#include "shell/lookup.h"
-#include "shell/pick_row.h"
+#include "shell/records/case_state.h"
+#include "shell/calendar/cell_colours.h"
+#include "shell/commands/lookup.h"
+#include "shell/marking/pick_row.h"
 #include "platform/controls.h"
 
 #include <QListWidget>

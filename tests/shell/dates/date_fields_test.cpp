@@ -1,6 +1,6 @@
-#include "shell/case_state.h"
-#include "shell/date_fields.h"
-#include "shell/main_window.h"
+#include "shell/records/case_state.h"
+#include "shell/marking/date_fields.h"
+#include "shell/app/main_window.h"
 #include "support/scripted.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "shell/case_state.h"
-#include "shell/date_fields.h"
-#include "shell/main_window.h"
-#include "shell/period_rule.h"
+#include "shell/records/case_state.h"
+#include "shell/marking/date_fields.h"
+#include "shell/app/main_window.h"
+#include "shell/marking/period_rule.h"
 #include "support/scripted.h"
 #include "support/testdb.h"
 

@@ -1,6 +1,6 @@
-#include "shell/cell_colours.h"
-#include "shell/grid.h"
-#include "shell/main_window.h"
+#include "shell/calendar/cell_colours.h"
+#include "shell/calendar/grid.h"
+#include "shell/app/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ const QStringList kFlagRows = {"lblTAPre", "lblTAPre2"};
 
 class Grid : public ::testing::Test {
 protected:
-    Grid() { vs::LoadLabel(); }
+    Grid() { vs::LoadLabel(vs::ui()); }
     vp::CellRow& row(const QString& name) { return *w_.form().row(name); }
     vs::MainWindow w_;
 };
@@ -189,7 +189,7 @@ TEST_F(Grid, ASecondBuildChangesNothing)
     row("lblEmpTCap3").setCellVisible(5, true);
     row("lblHH2").setCaption(40, "");
 
-    vs::LoadLabel();
+    vs::LoadLabel(vs::ui());
 
     EXPECT_EQ(lane.cell(10).back, vs::CellColour::SavedBlue);
     EXPECT_EQ(lane.cell(10).caption, "12");

@@ -1,10 +1,10 @@
 #pragma once
 // A main window with its calendar cells made and the question windows, scroll bars and tooltips
 // connected, as the program has it after starting.
-#include "shell/grid.h"
-#include "shell/main_window.h"
+#include "shell/calendar/grid.h"
+#include "shell/app/main_window.h"
 #include "shell/questions/questions.h"
-#include "shell/windows_extra.h"
+#include "shell/app/windows_extra.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -19,7 +19,7 @@ protected:
     {
         vs::forgetHealthQuestion();
         window = std::make_unique<vs::MainWindow>();
-        vs::LoadLabel();
+        vs::LoadLabel(vs::ui());
         vs::wireExtraWindows();
         // As after opening a case: the tabs are usable.
         ui().get("SSTab1")->setEnabled(true);

@@ -2,8 +2,8 @@
 #include "support/scripted.h"
 #include "support/testdb.h"
 
-#include "shell/case_state.h"
-#include "shell/startup.h"
+#include "shell/records/case_state.h"
+#include "shell/app/startup.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "splash.h"
+#include "shell/app/splash.h"
 
 #include "platform/controls.h"
 #include "platform/geometry.h"

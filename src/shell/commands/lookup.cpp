@@ -1,11 +1,11 @@
-#include "lookup.h"
+#include "shell/commands/lookup.h"
 
-#include "main_window.h"
+#include "shell/app/main_window.h"
 #include "platform/controls.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "tab_switch.h"
-#include "tab_table.h"
+#include "shell/commands/tab_switch.h"
+#include "shell/records/tab_table.h"
 
 #include <QApplication>
 #include <QScreen>

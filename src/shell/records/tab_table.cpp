@@ -1,6 +1,6 @@
-#include "tab_table.h"
+#include "shell/records/tab_table.h"
 
-#include "main_window.h"
+#include "shell/app/main_window.h"
 
 namespace vs {
 

@@ -1,12 +1,12 @@
-#include "commands.h"
+#include "shell/commands/commands.h"
 
-#include "cell_drawing.h"
-#include "main_window.h"
-#include "period_rule.h"
+#include "shell/calendar/cell_drawing.h"
+#include "shell/app/main_window.h"
+#include "shell/marking/period_rule.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "tab_table.h"
+#include "shell/records/tab_table.h"
 
 namespace vs {
 

@@ -1,4 +1,4 @@
-#include "case_state.h"
+#include "shell/records/case_state.h"
 
 #include "platform/error.h"
 

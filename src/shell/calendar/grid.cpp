@@ -1,7 +1,6 @@
-#include "grid.h"
+#include "shell/calendar/grid.h"
 
-#include "cell_colours.h"
-#include "main_window.h"
+#include "shell/calendar/cell_colours.h"
 
 namespace vs {
 
@@ -49,9 +48,8 @@ void buildCellRows(vp::Form& f)
     }
 }
 
-void LoadLabel()
+void LoadLabel(vp::Form& f)
 {
-    vp::Form& f = ui();
     for (const GridRow& r : gridRows()) {
         vp::CellRow* row = f.row(r.name);
         // Cells are made once per window; a repeated call must not undo what domains drew since.

@@ -1,7 +1,7 @@
-#include "date_fields.h"
+#include "shell/marking/date_fields.h"
 
-#include "case_state.h"
-#include "main_window.h"
+#include "shell/records/case_state.h"
+#include "shell/app/main_window.h"
 #include "platform/services.h"
 
 namespace vs {

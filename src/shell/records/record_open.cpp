@@ -1,11 +1,11 @@
-#include "record_open.h"
+#include "shell/records/record_open.h"
 
-#include "main_window.h"
-#include "period_rule.h"
+#include "shell/app/main_window.h"
+#include "shell/marking/period_rule.h"
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "tab_table.h"
+#include "shell/records/tab_table.h"
 
 namespace vs {
 

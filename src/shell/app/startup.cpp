@@ -1,17 +1,17 @@
-#include "startup.h"
+#include "shell/app/startup.h"
 
-#include "commands.h"
-#include "date_fields.h"
+#include "shell/commands/commands.h"
+#include "shell/marking/date_fields.h"
 #include "domains/register_domains.h"
-#include "grid.h"
-#include "lookup.h"
-#include "pick_row.h"
+#include "shell/calendar/grid.h"
+#include "shell/commands/lookup.h"
+#include "shell/marking/pick_row.h"
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "tab_switch.h"
-#include "tab_table.h"
-#include "windows_extra.h"
+#include "shell/commands/tab_switch.h"
+#include "shell/records/tab_table.h"
+#include "shell/app/windows_extra.h"
 
 #include <QDir>
 
@@ -72,7 +72,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
         resetCaseState();
         return nullptr;
     }
-    LoadLabel();
+    LoadLabel(ui());
     LoadComboBox();
     p->window_->SSTab1().setTab(0);
     wireCommands();

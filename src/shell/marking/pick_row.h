@@ -2,7 +2,7 @@
 // Two-click marking: each calendar row keeps its own start cell, end cell and click count; a
 // drawn cell clicked while no start is pending opens its record, otherwise the first click marks
 // the start and the second the end.
-#include "case_state.h"
+#include "shell/records/case_state.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "cell_drawing.h"
+#include "shell/calendar/cell_drawing.h"
 
-#include "case_state.h"
-#include "cell_colours.h"
-#include "main_window.h"
+#include "shell/records/case_state.h"
+#include "shell/calendar/cell_colours.h"
+#include "shell/app/main_window.h"
 #include "platform/convert.h"
 #include "platform/error.h"
 

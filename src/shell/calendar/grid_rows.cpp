@@ -1,4 +1,4 @@
-#include "grid_rows.h"
+#include "shell/calendar/grid_rows.h"
 
 namespace vs {
 

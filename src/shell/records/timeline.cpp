@@ -1,4 +1,4 @@
-#include "timeline.h"
+#include "shell/records/timeline.h"
 
 #include "platform/error.h"
 #include "platform/report.h"

@@ -1,8 +1,8 @@
-#include "tab_switch.h"
+#include "shell/commands/tab_switch.h"
 
-#include "main_window.h"
+#include "shell/app/main_window.h"
 #include "platform/report.h"
-#include "tab_table.h"
+#include "shell/records/tab_table.h"
 
 namespace vs {
 

@@ -1,11 +1,11 @@
-#include "pick_row.h"
+#include "shell/marking/pick_row.h"
 
-#include "cell_colours.h"
-#include "date_fields.h"
-#include "main_window.h"
-#include "period_rule.h"
+#include "shell/calendar/cell_colours.h"
+#include "shell/marking/date_fields.h"
+#include "shell/app/main_window.h"
+#include "shell/marking/period_rule.h"
 #include "platform/convert.h"
-#include "tab_table.h"
+#include "shell/records/tab_table.h"
 #include "platform/report.h"
 #include "platform/services.h"
 

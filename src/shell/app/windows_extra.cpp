@@ -1,9 +1,9 @@
-#include "windows_extra.h"
+#include "shell/app/windows_extra.h"
 
-#include "main_window.h"
-#include "questions/panel_scroll.h"
-#include "questions/questions.h"
-#include "questions/tooltips.h"
+#include "shell/app/main_window.h"
+#include "shell/questions/panel_scroll.h"
+#include "shell/questions/questions.h"
+#include "shell/questions/tooltips.h"
 
 namespace vs {
 

@@ -1,7 +1,7 @@
-#include "main_window.h"
+#include "shell/app/main_window.h"
 
-#include "grid.h"
-#include "layout/main_layout.h"
+#include "shell/calendar/grid.h"
+#include "shell/layout/main_layout.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #pragma once
 // Starting and ending the program: the database connection, the main window with its cells and
 // lists, the splash, and the three ways to end (closing the window, File Exit, Quit).
-#include "main_window.h"
-#include "splash.h"
+#include "shell/app/main_window.h"
+#include "shell/app/splash.h"
 
 #include <QApplication>
 #include <QString>

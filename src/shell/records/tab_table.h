@@ -2,7 +2,7 @@
 // The one dispatch table of the seven tabs: panel array, recordset slot and the domain's save,
 // clear-entry, clear-rows and draw-rows procedures. New, OK, Cancel, Delete, tab switching and
 // the case lookup all go through it; a domain fills its entry when it is registered.
-#include "case_state.h"
+#include "shell/records/case_state.h"
 
 #include <array>
 #include <functional>

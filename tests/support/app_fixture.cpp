@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include "domains/register_domains.h"
+
 #include "shell/commands/lookup.h"
 #include "platform/controls.h"
 
@@ -10,6 +12,7 @@ namespace vt {
 
 void AppTest::SetUp()
 {
+    vs::setDomainRegistration(vs::registerDomains);
     vs::setEndProgram([this] { ++ended; });
     program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
     ASSERT_TRUE(program) << "the program did not start";

@@ -1,39 +1,44 @@
 #include "landmark_domain.h"
 
 #include "interview_record.h"
-#include "landmark_records.h"
 #include "landmark_timeline.h"
-#include "shell/marking/pick_row.h"
-#include "shell/records/tab_table.h"
+#include "shell/commands/tab_switch.h"
+#include "shell/records/domain.h"
+#include "platform/report.h"
 
 namespace vs {
 
 void registerLandmark()
 {
-    TabEntry& t = tabEntry(0);
-    t.save = savLan;
-    t.clearEntry = clrLanDataEntry;
-    t.clearRows = clrLanTimeLine;
-    t.drawRows = dispLanTimeLine;
-    t.leaveBox = "txtLan";
-    t.leaveBoxIndex = 0;
-    t.rows = {"lblLan"};
-
+    Domain d;
+    d.tab = 0;
+    d.panel = "picLan";
+    d.table = "tblLandmark";
+    d.slot = &CaseState::gRsLan;
+    d.keySlot = &CaseState::gLanEIdx;
+    d.saveTitle = "Error-savLan!";
+    d.openTitle = "Error-dispLanDataEntry!";
+    d.fields = {{"Event", "txtLan", 0}, {"Note", "txtLan", 1}};
+    d.rows = {{"lblLan", "Error-lblLan_Click!"}};
+    d.rules.hideBarOnOpen = true;
+    d.leaveBox = "txtLan"; // the event
+    d.leaveBoxIndex = 0;
+    d.drawRows = dispLanTimeLine;
+    d.clearRows = clrLanTimeLine;
+    // The interview record lives on this tab: shown on entering it, stored on leaving it.
+    d.enter = [] {
+        clrIWInfo();
+        dispIWInfo();
+        drawTabAfresh(0);
+    };
+    d.settle = [] {
+        const bool settled = settlePending(0);
+        QString errText;
+        vp::reportStep("Error-savIWInfo!", errText, savIWInfo);
+        return settled;
+    };
+    registerDomain(d);
     interviewHooks() = {dispRespInfo, clrIWInfo, dispIWInfo, savIWInfo};
-
-    PickRow row;
-    row.cells = "lblLan";
-    row.tab = 0;
-    row.keySlot = &CaseState::gLanEIdx;
-    row.show = dispLanDataEntry;
-    row.hideBarOnOpen = true;
-    row.clear = clrLanDataEntry;
-    row.redraw = dispLanTimeLine;
-    row.panels = "picLan";
-    row.recordset = &CaseState::gRsLan;
-    row.endRepaint = false;
-    row.errorTitle = "Error-lblLan_Click!";
-    bindPickRow(row);
 }
 
 } // namespace vs

@@ -1,44 +1,31 @@
 #include "residence_domain.h"
 
-#include "residence_records.h"
 #include "residence_timeline.h"
-#include "shell/marking/pick_row.h"
-#include "shell/records/tab_table.h"
+#include "shell/records/domain.h"
 
 namespace vs {
 
 void registerResidence()
 {
-    TabEntry& t = tabEntry(1);
-    t.save = savResAdd;
-    t.clearEntry = clrResAddDataEntry;
-    t.clearRows = clrResAddTimeLine;
-    t.drawRows = dispResAddTimeLine;
-    t.leaveBox = "txtRes"; // the city
-    t.leaveBoxIndex = 1;
-    t.rows = {"lblAddT", "lblAddB"};
-
-    // Both rows show the one table; they differ in the title of their reports and in the bottom
-    // row painting its end cell yellow again after the range.
-    PickRow row;
-    row.tab = 1;
-    row.keySlot = &CaseState::gResAddEIdx;
-    row.show = dispResAddDataEntry;
-    row.hideBarOnOpen = false; // the fill uncovers the panel itself
-    row.clear = clrResAddDataEntry;
-    row.redraw = dispResAddTimeLine;
-    row.panels = "picRes";
-    row.recordset = &CaseState::gRsResAdd;
-
-    row.cells = "lblAddT";
-    row.endRepaint = false;
-    row.errorTitle = "Error-lblAddT_Click!";
-    bindPickRow(row);
-
-    row.cells = "lblAddB";
-    row.endRepaint = true;
-    row.errorTitle = "Error-lblAddB_Click!";
-    bindPickRow(row);
+    Domain d;
+    d.tab = 1;
+    d.panel = "picRes";
+    d.table = "tblAddress";
+    d.slot = &CaseState::gRsResAdd;
+    d.keySlot = &CaseState::gResAddEIdx;
+    d.saveTitle = "Error-savResAdd!";
+    d.openTitle = "Error-dispResAddDataEntry!";
+    // The texts go in exactly as typed: no trimming, an empty box stores an empty text.
+    d.fields = {{"Address", "txtRes", 0}, {"City", "txtRes", 1}, {"State", "txtRes", 2}, {"Zip", "txtRes", 3},
+                {"Note", "txtRes", 4}};
+    // Both rows show the one table; the bottom row paints its end cell yellow again after the range.
+    d.rows = {{"lblAddT", "Error-lblAddT_Click!"}, {"lblAddB", "Error-lblAddB_Click!"}};
+    d.rows.back().endRepaint = true;
+    d.leaveBox = "txtRes"; // the city
+    d.leaveBoxIndex = 1;
+    d.drawRows = dispResAddTimeLine;
+    d.clearRows = clrResAddTimeLine;
+    registerDomain(d);
 }
 
 } // namespace vs

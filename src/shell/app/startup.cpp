@@ -2,7 +2,7 @@
 
 #include "shell/commands/commands.h"
 #include "shell/marking/date_fields.h"
-#include "domains/register_domains.h"
+#include "shell/records/domain.h"
 #include "shell/calendar/grid.h"
 #include "shell/commands/lookup.h"
 #include "shell/marking/pick_row.h"
@@ -57,10 +57,21 @@ void openDB(const QString& folder)
     s.gRsResp = vp::Recordset::openTable(*s.gDB, "tblRespondent");
 }
 
+namespace {
+std::function<void()>& domainRegistration()
+{
+    static std::function<void()> r;
+    return r;
+}
+} // namespace
+
+void setDomainRegistration(std::function<void()> registerAll) { domainRegistration() = std::move(registerAll); }
+
 std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
 {
     std::unique_ptr<Program> p(new Program);
     unbindAllPickRows();
+    forgetDomains();
     resetCaseState();
     p->window_ = std::make_unique<MainWindow>();
     try {
@@ -79,7 +90,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     wireTabSwitching();
     wireLookup();
     wireExtraWindows();
-    registerDomains();
+    if (domainRegistration()) domainRegistration()();
     MainWindow& w = *p->window_;
     QObject::connect(w.cmdExit, &QAction::triggered, &w, [] { cmdExit_Click(0); });
     QObject::connect(ui().get<vp::Button>("cmdQuit1"), &QPushButton::clicked, &w, [] { cmdQuit1_Click(); });

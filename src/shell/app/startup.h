@@ -44,6 +44,9 @@ void cmdQuit1_Click();
 
 // What ending the program does (tests replace it to observe the end; an empty function puts
 // back the real end).
+// What fills the tab table and binds the calendar rows when a window starts: the domains sit
+// above the shell, so the program's entry point hands them down.
+void setDomainRegistration(std::function<void()> registerAll);
 void setEndProgram(std::function<void()> end);
 void endProgram();
 

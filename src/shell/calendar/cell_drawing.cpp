@@ -1,6 +1,5 @@
 #include "shell/calendar/cell_drawing.h"
 
-#include "shell/records/case_state.h"
 #include "shell/calendar/cell_colours.h"
 #include "shell/app/main_window.h"
 #include "platform/convert.h"
@@ -23,23 +22,24 @@ int storedIndex(const QVariant& v)
     return vp::cintText(v.toString());
 }
 
-void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId)
+void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId, const PeriodPaint& paint)
 {
     for (int c = span.first; c <= span.last; ++c) {
-        row.setBack(c, CellColour::SavedBlue);
-        row.setFore(c, CellColour::SavedBlue);
-        row.setCaption(c, key);
+        row.setBack(c, paint.colour);
+        row.setFore(c, paint.colour);
+        if (paint.keyInTag) row.setTag(c, key);
+        else row.setCaption(c, key);
         row.setRowId(c, rowId);
     }
 }
 
-namespace {
+QString cellKey(const vp::Cell& c) { return c.tag.isEmpty() ? c.caption : c.tag; }
+
 bool showsRecord(const vp::Cell& cell, const QString& key, qint64 rowId)
 {
-    if (cell.caption != key) return false;
-    return rowId == 0 || cell.rowId == 0 || cell.rowId == rowId;
+    if (rowId != 0 && cell.rowId != 0) return cell.rowId == rowId;
+    return cellKey(cell) == key;
 }
-} // namespace
 
 void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell)
 {
@@ -54,19 +54,18 @@ void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, 
     }
 }
 
-void highlightOpened(const QStringList& rows, qint16 key)
-{
-    const qint64 rowId = cs().gOpenRowId;
-    highlightRecord(rows, QString::number(key), rowId, rowId ? vp::kCells : key);
-}
-
-void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId)
+void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId,
+                       const std::function<void(const QString&, int)>& turnBack)
 {
     for (const QString& name : rows) {
         vp::CellRow* row = ui().row(name);
         for (int c = 1; c <= vp::kCells; ++c) {
             const vp::Cell& cell = row->cell(c);
             if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, rowId)) continue;
+            if (turnBack) {
+                turnBack(name, c);
+                continue;
+            }
             row->setBack(c, CellColour::SavedBlue);
             row->setFore(c, CellColour::SavedBlue);
         }
@@ -77,15 +76,23 @@ void clearBarRow(vp::CellRow& row)
 {
     for (int c = 1; c <= vp::kCells; ++c) {
         row.setCaption(c, QString());
+        row.setTag(c, QString());
         row.setBack(c, seasonColour(c));
         row.setRowId(c, 0);
     }
 }
 
-void showCueCell(const QStringList& cueRows, int cell, const QString& caption)
+void showCueCell(const QStringList& cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour)
 {
-    for (const QString& cue : cueRows) ui().row(cue)->setCellVisible(cell, true);
-    for (const QString& cue : cueRows) ui().row(cue)->setCaption(cell, caption);
+    for (const QString& cue : cueRows) {
+        vp::CellRow* row = ui().row(cue);
+        row->setCellVisible(cell, true);
+        row->setCaption(cell, caption);
+        if (colour) {
+            row->setBack(cell, *colour);
+            row->setFore(cell, *colour);
+        }
+    }
 }
 
 void hideCueRows(const QStringList& cueRows)

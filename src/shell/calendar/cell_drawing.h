@@ -3,7 +3,11 @@
 // machinery every domain's timeline and click handling share.
 #include "platform/cellrow.h"
 
+#include "shell/calendar/cell_colours.h"
+
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace vs {
 
@@ -20,25 +24,36 @@ CellSpan spanOf(int startIndex, int endIndex);
 // Reads a stored cell index; a missing value or a text that is no number raises VError.
 int storedIndex(const QVariant& v);
 
-// Paints the period's cells SavedBlue on SavedBlue with the key as caption and the stored row
-// they show.
-void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId);
+// How a stored period is painted: its colour (background and text) and where its key is kept.
+struct PeriodPaint {
+    vp::Colour colour = CellColour::SavedBlue;
+    bool keyInTag = false; // the key goes into the tag (the caption is then left to the domain)
+};
 
-// Paints SelectYellow on SelectYellow every cell of `rows` showing the record: the cells that
-// know its stored row when `rowId` is given, otherwise those whose caption is the key. Only
-// cells up to `lastCell` are looked at.
+// Paints the period's cells in its colour with the key as caption (or tag) and the stored row
+// they show.
+void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId, const PeriodPaint& paint = {});
+
+// The key a drawn cell carries: its tag when it has one (a cell whose caption is a marker letter
+// or a condition code), otherwise its caption.
+QString cellKey(const vp::Cell& c);
+
+// True when a drawn cell shows the record: by its stored row when both the cell and `rowId` know
+// one, else by the key it carries.
+bool showsRecord(const vp::Cell& cell, const QString& key, qint64 rowId);
+
+// Paints SelectYellow on SelectYellow every cell of `rows` showing the record. Only cells up to
+// `lastCell` are looked at.
 void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell = 72);
 
-// Highlights the record just opened by a click: its own cells when its stored row is known,
-// otherwise the cells up to the key that carry the key.
-void highlightOpened(const QStringList& rows, qint16 key);
-
-// Turns back to SavedBlue the yellow cells of one record (Cancel of an opened record).
-void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId);
+// Turns back the yellow cells of one record (Cancel of an opened record) with `turnBack`, or to
+// SavedBlue when it is empty.
+void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId,
+                       const std::function<void(const QString&, int)>& turnBack = {});
 
 // Cue rows: a cell shown on each row with the record's text as its caption, and all cells hidden
-// (a hidden cell keeps its caption until a draw sets it again).
-void showCueCell(const QStringList& cueRows, int cell, const QString& caption);
+// (a hidden cell keeps its caption until a draw sets it again). A colour given paints the cell.
+void showCueCell(const QStringList& cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour = {});
 void hideCueRows(const QStringList& cueRows);
 
 // Blanks the captions of a row's cells and repaints them by the season rule.

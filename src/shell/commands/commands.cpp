@@ -6,107 +6,41 @@
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/records/domain.h"
 #include "shell/records/tab_table.h"
 
 namespace vs {
 
 namespace {
 
-
-void focusStartYear(int tab) { ui().get("txtYear", tab)->setFocus(); }
-
-// New on tabs 2 and 3: the next member or job number, one above the highest stored.
-bool beginNumbered(int tab)
-{
-    const bool household = tab == 2;
-    const QString table = tabEntry(tab).table;
-    const QString keyField = household ? "PerNum" : "JobNum";
-    RecordsetSlot& slot = slotOf(tab);
-    slot = vp::Recordset::open(db(), {table, "SampleID=?", {cs().gSampleID}, {}});
-    if (slot->recordCount() == 0) return false;
-    slot->moveLast();
-    slot->moveFirst();
-    int highest = 0;
-    while (!slot->eof()) {
-        const double v = vp::val(slot->field(keyField).toString());
-        if (v > highest) highest = vp::cint(v);
-        slot->moveNext();
-    }
-    const qint16 next = qint16(highest + 1);
-    if (household) cs().gPerNum = next;
-    else cs().gJobNum = next;
-    openPanels(tab);
-    focusStartYear(tab);
-    call(tabEntry(tab).clearEntry);
-    slot->addNew();
-    slot->setField("SampleID", ui().text("txtSampleID"));
-    slot->setField(keyField, QString::number(next));
-    if (!household) slot->setField("PosNum", "1");
-    return true;
-}
-
-RecordsetSlot& requireSlot(int tab) { return openSlot(tab); }
+// A tab whose domain is not registered takes no command.
+bool hasDomain(int index) { return index >= 0 && index < kTabs && tabEntry(index).slot; }
 
 } // namespace
 
 void cmdNew_Click(int index)
 {
-    if (!caseOpen()) return;
+    if (!caseOpen() || !hasDomain(index)) return;
     vp::guardEvent("Error-cmdNew_Click!", [&] {
-        switch (index) {
-        case 0:
-        case 1: {
-            openPanels(index);
-            focusStartYear(index);
-            call(tabEntry(index).clearEntry);
-            RecordsetSlot& slot = requireSlot(index);
-            slot->addNew();
-            slot->setField("SampleID", ui().text("txtSampleID"));
-            break;
-        }
-        case 2:
-        case 3: beginNumbered(index); break;
-        case 4:
-        case 5: {
-            QWidget* list = ui().get("ListBox1", index - 4);
-            list->setVisible(list->isHidden());
-            break;
-        }
-        default: break; // the health tab's New has no action
-        }
+        const TabEntry& t = tabEntry(index);
+        if (t.beginNew) return t.beginNew();
+        beginPendingRow(index);
     });
 }
 
 void ListBox1_Click(int index)
 {
-    if (!caseOpen()) return;
+    const int tab = index + 4;
+    if (!caseOpen() || !hasDomain(tab)) return;
     vp::guardEvent("Error-ListBox1_Click!", [&] {
-        auto* list = ui().get<vp::ListBox>("ListBox1", index);
-        const int selected = list->currentRow();
-        const int tab = index + 4;
-        static const QStringList unempTypes = {"Looking", "Not Looking"};
-        static const QStringList taTypes = {"Vacation", "Strike", "Laid Off", "Self", "Other"};
-        if (index == 0) {
-            openPanels(tab);
-            focusStartYear(tab);
-            call(tabEntry(tab).clearEntry);
-        } else {
-            call(tabEntry(tab).clearEntry);
-            openPanels(tab);
-            focusStartYear(tab);
-        }
-        RecordsetSlot& slot = requireSlot(tab);
-        slot->addNew();
-        slot->setField("SampleID", ui().text("txtSampleID"));
-        if (index == 0) slot->setField("Type", selected == 0 ? unempTypes[0] : unempTypes[1]);
-        else if (selected >= 0 && selected < taTypes.size()) slot->setField("Type", taTypes[selected]);
-        list->setVisible(false);
+        const int selected = ui().get<vp::ListBox>("ListBox1", index)->currentRow();
+        if (tabEntry(tab).beginFromList) tabEntry(tab).beginFromList(selected);
     });
 }
 
 void cmdOK_Click(int index)
 {
-    if (!caseOpen()) return;
+    if (!caseOpen() || !hasDomain(index)) return;
     // A date that cannot be formed is reported once; the row stays pending and the panel open.
     QString errText;
     const bool dated = vp::reportStep("Error-cmdOK_Click!", errText, [] { dateComparison(); });
@@ -127,21 +61,20 @@ void cmdOK_Click(int index)
 
 void cmdCancel_Click(int index)
 {
-    if (!caseOpen()) return;
+    if (!caseOpen() || !hasDomain(index)) return;
     vp::guardEvent("Error-cmdCancel_Click!", [&] {
         const TabEntry& t = tabEntry(index);
         RecordsetSlot& slot = slotOf(index);
         const int mode = slot ? slot->editMode() : vp::EditNone;
-        if (index == 6) {
-            if (mode != vp::EditNone) slot->cancelUpdate();
-            call(t.drawRows);
-        } else if (mode == vp::EditAdd || (mode == vp::EditInProgress && index >= 3)) {
+        if (mode == vp::EditAdd || (mode == vp::EditInProgress && t.cancelRedraws)) {
             slot->cancelUpdate();
             call(t.drawRows);
         } else if (mode == vp::EditInProgress) {
             slot->cancelUpdate();
             // Only the opened record's cells turn back: a start pending elsewhere stays yellow.
-            unhighlightRecord(t.rows, QString::number(openedKey(index)), cs().gOpenRowId);
+            unhighlightRecord(t.rows, QString::number(openedKey(index)), t.openRowId, t.turnBack);
+        } else if (t.cancelRedraws) {
+            call(t.drawRows);
         }
         restorePanels(index);
         call(t.clearEntry);
@@ -150,7 +83,7 @@ void cmdCancel_Click(int index)
 
 void cmdDelete_Click(int index)
 {
-    if (!caseOpen()) return;
+    if (!caseOpen() || !hasDomain(index)) return;
     vp::guardEvent("Error-cmdDelete_Click!", [&] {
         const TabEntry& t = tabEntry(index);
         RecordsetSlot& slot = slotOf(index);

@@ -115,16 +115,17 @@ void SampleFind::cmdOK_Click()
         frmMain().SSTab2().setEnabled(true);
     });
     step([] { call(interviewHooks().clrIWInfo); });
-    for (int t = 0; t <= 5; ++t) step([t] { call(tabEntry(t).clearRows); });
+    for (int t = 0; t < kTabs; ++t) step([t] { call(tabEntry(t).clearRows); });
     step([] { call(interviewHooks().dispIWInfo); });
-    for (int t = 0; t <= 5; ++t) step([t] { call(tabEntry(t).drawRows); });
-    // Nothing of the previous case stays in the entry panel of the tab shown; on the health tab
-    // its answers are those of the new case.
+    // In tab order: later tabs read the rows drawn by earlier ones (the job cue rows).
+    for (int t = 0; t < kTabs; ++t) step([t] { call(tabEntry(t).drawRows); });
+    // Nothing of the previous case stays in the entry panel of the tab shown.
     step([] {
-        const int shown = frmMain().SSTab1().tab();
-        if (shown > 5) return enterTab(shown);
-        call(tabEntry(shown).clearEntry);
-        restorePanels(shown);
+        const TabEntry& t = tabEntry(frmMain().SSTab1().tab());
+        if (t.reset) return t.reset();
+        if (!t.slot) return;
+        call(t.clearEntry);
+        restorePanels(frmMain().SSTab1().tab());
     });
     accept();
 }

@@ -7,6 +7,12 @@ namespace vs {
 // restores its panels. Used on leaving a tab, on opening another case and on ending the program.
 // False when a save failed: the row then stays pending and the panel open.
 bool settleTab(int tab);
+// What settleTab does for a tab without its own settle: the pending row saved or cancelled and
+// the panels restored.
+bool settlePending(int tab);
+// What entering a tab does for a tab without its own entry: its rows cleared and drawn afresh,
+// unless it holds an entry kept open after a failed save.
+void drawTabAfresh(int tab);
 // Settles the tab shown and any other tab still holding an entry; false when a save failed.
 bool settleAll();
 

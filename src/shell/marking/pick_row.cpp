@@ -1,11 +1,10 @@
 #include "shell/marking/pick_row.h"
 
-#include "shell/calendar/cell_colours.h"
-#include "shell/marking/date_fields.h"
 #include "shell/app/main_window.h"
+#include "shell/marking/date_fields.h"
 #include "shell/marking/period_rule.h"
-#include "platform/convert.h"
 #include "shell/records/tab_table.h"
+#include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
@@ -17,7 +16,10 @@ namespace vs {
 namespace {
 
 struct Bound {
-    PickRow row;
+    Bound(int tab, MarkRow row, MarkRules rules) : tab(tab), row(std::move(row)), rules(std::move(rules)) {}
+    int tab = 0;
+    MarkRow row;
+    MarkRules rules;
     PickState state;
 };
 
@@ -27,90 +29,125 @@ QHash<QString, std::shared_ptr<Bound>>& bindings()
     return b;
 }
 
+class Click {
+public:
+    Click(Bound& b, int i) : b_(b), r_(b.row), rules_(b.rules), st_(b.state), t_(tabEntry(b.tab)), i_(i) {}
 
-void runClick(Bound& b, int i)
-{
-    PickRow& r = b.row;
-    PickState& st = b.state;
-    QString& errText = frmMain().mainErrMsg;
-    auto step = [&](const std::function<void()>& f) { return vp::reportStep(r.errorTitle, errText, f); };
-    vp::CellRow* cells = nullptr;
-    if (!step([&] { cells = ui().row(r.cells); (void)cells->cell(i); })) return;
+    void run()
+    {
+        if (!step([&] { cells_ = ui().row(r_.cells); (void)cells_->cell(i_); })) return;
+        if (rules_.beforeClick) step([&] { rules_.beforeClick(r_); });
 
-    // Open test: a drawn cell opens its record unless a start is pending.
-    if (cells->cell(i).back == CellColour::SavedBlue && st.clickCount != 1) {
+        const vp::Cell& cell = cells_->cell(i_);
+        const bool opens = rules_.openColours.contains(cell.back) && !cellKey(cell).isEmpty();
+        if (opens && !(rules_.pendingBlocksOpen && st_.clickCount == 1)) return openRecord();
+        if (!opens && rules_.ignoreCaptioned && st_.clickCount != 1 && !cell.caption.trimmed().isEmpty()) return;
+
+        if (rules_.oneClick) {
+            st_.clickCount = 2;
+            startClick();
+            return endClick();
+        }
+        st_.clickCount = qint16(st_.clickCount + 1);
+        if (st_.clickCount > 2) st_.clickCount = 1;
+        if (st_.clickCount == 1) return startClick();
+        endClick();
+    }
+
+private:
+    bool step(const std::function<void()>& f) { return vp::reportStep(r_.errorTitle, frmMain().mainErrMsg, f); }
+
+    void openRecord()
+    {
         step([&] {
-            cs().*(r.keySlot) = vp::cintText(cells->cell(i).caption);
-            cs().gOpenRowId = cells->cell(i).rowId;
+            const vp::Cell& cell = cells_->cell(i_);
+            cs().*(t_.keySlot) = vp::cintText(cellKey(cell));
+            t_.openRowId = cell.rowId;
         });
         bool found = false;
-        step([&] { found = r.show && r.show(); });
+        step([&] { found = t_.open && t_.open(); });
         // A key that finds nothing leaves the rows usable rather than a panel of stale contents.
         if (!found) return;
-        step([&] { ui().get<vp::Picture>(r.panels, 0)->setEnabledFlag(false); });
-        if (r.hideBarOnOpen) step([&] { ui().get(r.panels, 1)->setVisible(false); });
-        return;
+        step([&] { ui().get<vp::Picture>(t_.panel, 0)->setEnabledFlag(false); });
+        if (rules_.hideBarOnOpen) step([&] { ui().get(t_.panel, 1)->setVisible(false); });
     }
 
-    st.clickCount = qint16(st.clickCount + 1);
-    if (st.clickCount > 2) st.clickCount = 1;
-
-    if (st.clickCount == 1) {
+    void startClick()
+    {
         step([&] {
-            if (cells->cell(i).back == CellColour::SelectYellow) {
-                cells->setBack(i, CellColour::SavedBlue);
-                cells->setFore(i, CellColour::SavedBlue);
+            if (cells_->cell(i_).back == CellColour::SelectYellow) {
+                cells_->setBack(i_, CellColour::SavedBlue);
+                cells_->setFore(i_, CellColour::SavedBlue);
             }
         });
-        step([&] { if (r.clear) r.clear(); });
-        st.startIndex = qint16(i);
-        step([&] { cells->setBack(i, CellColour::SelectYellow); });
-        cs().gStartIdx = st.startIndex;
+        step([&] { call(t_.clearEntry); });
+        st_.startIndex = qint16(i_);
+        step([&] { cells_->setBack(i_, CellColour::SelectYellow); });
+        if (rules_.paintStart) step([&] { rules_.paintStart(r_, *cells_, i_); });
+        cs().gStartIdx = st_.startIndex;
         step([&] { dispStartDate(); });
-        st.endIndex = 0;
-        return;
+        st_.endIndex = 0;
     }
 
-    st.endIndex = qint16(i);
-    if (st.startIndex > st.endIndex) {
-        refuseStartAfterEnd();
-        step([&] { if (r.redraw) r.redraw(); });
-        return;
-    }
-    cs().gEndIdx = st.endIndex;
-    step([&] { dispEndDate(); });
-    const int from = st.startIndex;
-    const int to = st.endIndex;
-    for (int c = from; c <= to; ++c) {
+    void endClick()
+    {
+        st_.endIndex = qint16(i_);
+        if (st_.startIndex > st_.endIndex) {
+            refuseStartAfterEnd();
+            step([&] { call(t_.drawRows); });
+            return;
+        }
+        // The start fields hold the start of the row clicked last; the period ended here is this
+        // row's own, so its start fields are filled again when another row's start came between.
+        if (cs().gStartIdx != st_.startIndex) {
+            cs().gStartIdx = st_.startIndex;
+            step([&] { dispStartDate(); });
+        }
+        cs().gEndIdx = st_.endIndex;
+        step([&] { dispEndDate(); });
+        for (int c = st_.startIndex; c <= st_.endIndex; ++c) {
+            step([&] { paintRangeCell(c); });
+            if (rules_.afterRangeCell) step([&] { rules_.afterRangeCell(r_, *cells_, c); });
+        }
+        if (r_.endRepaint) step([&] { cells_->setBack(st_.endIndex, CellColour::SelectYellow); });
+        step([&] { ui().get(rules_.focusAfterEnd, b_.tab)->setFocus(); });
+        step([&] { ui().get<vp::Picture>(t_.panel, 0)->setEnabledFlag(false); });
+        step([&] { ui().get(t_.panel, 1)->setVisible(false); });
+        if (rules_.beforeAdd) step([&] { rules_.beforeAdd(r_); });
         step([&] {
-            if (cells->cell(c).caption.isEmpty()) {
-                cells->setBack(c, CellColour::SelectYellow);
-            } else {
-                cells->setFore(c, CellColour::ConflictRed);
-                cells->setBack(c, CellColour::ConflictRed);
-            }
+            RecordsetSlot& slot = openSlot(b_.tab);
+            slot->addNew();
+            slot->setField("SampleID", ui().text("txtSampleID"));
+            if (rules_.fillNewRow) rules_.fillNewRow(r_, *slot);
         });
+        st_.endIndex = 0;
     }
-    if (r.endRepaint) step([&] { cells->setBack(to, CellColour::SelectYellow); });
-    step([&] { ui().get(QStringLiteral("txtDay"), r.tab)->setFocus(); });
-    step([&] { ui().get<vp::Picture>(r.panels, 0)->setEnabledFlag(false); });
-    step([&] { ui().get(r.panels, 1)->setVisible(false); });
-    step([&] {
-        RecordsetSlot& slot = cs().*(r.recordset);
-        if (!slot) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
-        slot->addNew();
-        slot->setField("SampleID", ui().text("txtSampleID"));
-        if (r.fillNewRow) r.fillNewRow(*slot);
-    });
-    st.endIndex = 0;
-}
+
+    void paintRangeCell(int c)
+    {
+        if (rules_.paintRange) return rules_.paintRange(r_, *cells_, c);
+        if (cells_->cell(c).caption.isEmpty()) {
+            cells_->setBack(c, CellColour::SelectYellow);
+        } else {
+            cells_->setFore(c, CellColour::ConflictRed);
+            cells_->setBack(c, CellColour::ConflictRed);
+        }
+    }
+
+    Bound& b_;
+    const MarkRow& r_;
+    const MarkRules& rules_;
+    PickState& st_;
+    TabEntry& t_;
+    const int i_;
+    vp::CellRow* cells_ = nullptr;
+};
 
 } // namespace
 
-void bindPickRow(const PickRow& row)
+void bindPickRow(int tab, const MarkRow& row, const MarkRules& rules)
 {
-    auto b = std::make_shared<Bound>();
-    b->row = row;
+    auto b = std::make_shared<Bound>(tab, row, rules);
     bindings().insert(row.cells, b);
     vp::CellRow* cells = ui().row(row.cells);
     QObject::connect(cells, &vp::CellRow::cellClicked, cells, [name = row.cells](int i) { clickCell(name, i); });
@@ -130,7 +167,7 @@ void clickCell(const QString& rowName, int i)
     // Commands and clicks do nothing until a case is open.
     if (!caseOpen()) return;
     std::shared_ptr<Bound> keep = *it;
-    runClick(*keep, i);
+    Click(*keep, i).run();
 }
 
 void unbindAllPickRows() { bindings().clear(); }

@@ -1,9 +1,13 @@
 #pragma once
-// Two-click marking: each calendar row keeps its own start cell, end cell and click count; a
-// drawn cell clicked while no start is pending opens its record, otherwise the first click marks
-// the start and the second the end.
+// Two-click marking: each calendar row keeps its own start cell, end cell and click count. A
+// cell that shows a stored record opens it (while the row's rules allow), otherwise the first
+// click marks the start and the second the end, which begins a pending row in the tab's slot.
+// What differs between the tabs is told by per-row values and the domain's rules.
 #include "shell/records/case_state.h"
+#include "shell/calendar/cell_drawing.h"
+#include "platform/cellrow.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -15,26 +19,51 @@ struct PickState {
     qint16 clickCount = 0;
 };
 
-// The values that bind one calendar row to the marking protocol.
-struct PickRow {
-    QString cells;                          // the row's name
-    int tab = 0;                            // its DomainTab
-    qint16 CaseState::*keySlot = nullptr;   // the clicked-record key it writes
-    std::function<bool()> show;             // finds the record by the key, fills the panel, paints it; false: none found
-    bool hideBarOnOpen = false;
-    std::function<void()> clear;            // empties the tab's data-entry panel
-    std::function<void()> redraw;           // the domain's timeline
-    QString panels;                         // the tab's panel array
-    RecordsetSlot CaseState::*recordset = nullptr;
-    bool endRepaint = false;
-    QString errorTitle;
-    // Extra fields the domain writes into the row the end click adds (its keys); may be empty.
-    std::function<void(vp::Recordset&)> fillNewRow;
+// One calendar row's own values.
+struct MarkRow {
+    MarkRow(QString cells, QString errorTitle, int number = 0, int lane = 0)
+        : cells(std::move(cells)), errorTitle(std::move(errorTitle)), number(number), lane(lane)
+    {
+    }
+    QString cells;        // the row's name
+    QString errorTitle;   // "Error-lblLan_Click!"
+    int number = 0;       // the domain's number for the row: member, job, condition row …
+    int lane = 0;         // a second number where a row needs one (a job's top or bottom lane)
+    QString type;         // the stored type the row stands for ("Looking", "Vacation", …)
+    bool endRepaint = false; // the end cell is painted yellow again after the range
 };
 
-// Binds a row: its clicks run the protocol from now on. The row keeps its PickState for the
-// window's life.
-void bindPickRow(const PickRow& row);
+// How a domain's rows take clicks.
+struct MarkRules {
+    // Background colours of a cell that opens the record it shows.
+    QList<vp::Colour> openColours{CellColour::SavedBlue};
+    // A start pending on the row makes every click an end click, drawn cells included.
+    bool pendingBlocksOpen = true;
+    // A cell that does not open but carries a caption (a marker letter, a star) takes no click.
+    bool ignoreCaptioned = false;
+    // One click marks a period of that one cell.
+    bool oneClick = false;
+    // Opening a record also hides the tab's button bar (otherwise the panel fill uncovers it).
+    bool hideBarOnOpen = false;
+    // The box given the focus after the end click.
+    QString focusAfterEnd = "txtDay";
+    // Before anything else of a click: the row's number or type into the shared state.
+    std::function<void(const MarkRow&)> beforeClick;
+    // Before the pending row is added (reads that reopen the slot must run here).
+    std::function<void(const MarkRow&)> beforeAdd;
+    // Writes the row's own keys into the pending row, after SampleID.
+    std::function<void(const MarkRow&, vp::Recordset&)> fillNewRow;
+    // After the start cell turned yellow.
+    std::function<void(const MarkRow&, vp::CellRow&, int cell)> paintStart;
+    // The range paint of one cell; empty: an empty cell turns yellow, a captioned one red.
+    std::function<void(const MarkRow&, vp::CellRow&, int cell)> paintRange;
+    // After each cell of the range was painted.
+    std::function<void(const MarkRow&, vp::CellRow&, int cell)> afterRangeCell;
+};
+
+// Binds a row of tab `tab`: its clicks run the protocol from now on. The row keeps its
+// PickState for the window's life.
+void bindPickRow(int tab, const MarkRow& row, const MarkRules& rules);
 // The state of a bound row (tests read it).
 const PickState& pickState(const QString& rowName);
 // Runs one click on cell i of a bound row, as the row's click event does.

@@ -55,8 +55,6 @@ struct CaseState {
     QString gHlthDiag;
 
     QString gErrMsg;
-    // The stored row a click opened, where the cell knew it (0: find by key alone).
-    qint64 gOpenRowId = 0;
 };
 
 CaseState& cs();

@@ -9,22 +9,30 @@
 
 namespace vs {
 
-bool findRecord(RecordsetSlot& slot, const vp::Query& q, qint16 key, qint64 rowId, const QString& errTitle)
+bool findRecord(int tab, const vp::Query& q, const QString& errTitle, const std::function<bool(const vp::Recordset&)>& matches)
 {
     QString& errText = cs().gErrMsg;
+    TabEntry& t = tabEntry(tab);
+    RecordsetSlot& slot = slotOf(tab);
     if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return false;
+    const QString key = QString::number(openedKey(tab));
     bool found = false;
     bool byRow = false;
     vp::reportStep(errTitle, errText, [&] {
-        if (rowId != 0 && slot->findRowId(rowId)) {
+        if (t.openRowId != 0 && slot->findRowId(t.openRowId)) {
             found = byRow = true;
             return;
         }
-        slot->findFirst("EIndex", QString::number(key));
-        found = !slot->noMatch();
+        for (slot->moveFirst(); !slot->eof(); slot->moveNext()) {
+            const QVariant v = slot->field("EIndex");
+            if (v.isValid() && v.toString() == key && (!matches || matches(*slot))) {
+                found = true;
+                return;
+            }
+        }
     });
     // Found by its key alone, the record's cells are those carrying the key (highlight, Cancel).
-    if (!byRow) cs().gOpenRowId = 0;
+    if (!byRow) t.openRowId = 0;
     if (!found) {
         vp::msgBox("No record found for this case.");
         return false;

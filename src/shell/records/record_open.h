@@ -8,10 +8,13 @@
 
 namespace vs {
 
-// Reopens `slot` on `q` and makes current the record a cell showed: the stored row the cell
-// knew (`rowId`), or else the first whose EIndex is `key`. Failures are reported under
-// `errTitle`; no record gives "No record found for this case." Returns whether one was found.
-bool findRecord(RecordsetSlot& slot, const vp::Query& q, qint16 key, qint64 rowId, const QString& errTitle);
+// Reopens the tab's slot on `q` and makes current the record a cell showed: the stored row the
+// cell knew (the tab's opened row), or else the first whose EIndex is the tab's opened key and
+// that `matches` accepts. Found by its key alone, the tab's opened row is forgotten. Failures are
+// reported under `errTitle`; no record gives "No record found for this case." Returns whether
+// one was found.
+bool findRecord(int tab, const vp::Query& q, const QString& errTitle,
+                const std::function<bool(const vp::Recordset&)>& matches = {});
 
 // A stored value as a control shows it; Null raises VError (the copy skips that control).
 QString fieldText(const QVariant& v);

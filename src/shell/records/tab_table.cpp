@@ -1,42 +1,38 @@
 #include "shell/records/tab_table.h"
 
 #include "shell/app/main_window.h"
+#include "platform/services.h"
 
 namespace vs {
 
 std::array<TabEntry, kTabs>& tabTable()
 {
-    static std::array<TabEntry, kTabs> table = [] {
-        std::array<TabEntry, kTabs> t;
-        const char* panels[kTabs] = {"picLan", "picRes", "picHH", "picEmp", "picUnemp", "picTA", "picHlth"};
-        RecordsetSlot CaseState::*slotPtrs[kTabs] = {&CaseState::gRsLan, &CaseState::gRsResAdd, &CaseState::gRsHH,
-                                                   &CaseState::gRsEmp, &CaseState::gRsUnemp, &CaseState::gRsTA,
-                                                   &CaseState::gRsHlth};
-        qint16 CaseState::*keys[kTabs] = {&CaseState::gLanEIdx, &CaseState::gResAddEIdx, &CaseState::gHHEIdx,
-                                           &CaseState::gEmpEIdx, &CaseState::gUnempEIdx, &CaseState::gTAEIdx,
-                                           &CaseState::gHlthEIdx};
-        const char* tables[kTabs] = {"tblLandmark",     "tblAddress",  "tblHHComposition", "tblEmployment",
-                                     "tblUnemployment", "tblTimeAway", "tblHealth"};
-        for (int i = 0; i < kTabs; ++i) {
-            t[size_t(i)].table = tables[i];
-            t[size_t(i)].panel = panels[i];
-            t[size_t(i)].slot = slotPtrs[i];
-            t[size_t(i)].keySlot = keys[i];
-        }
-        return t;
-    }();
+    static std::array<TabEntry, kTabs> table;
     return table;
 }
 
 TabEntry& tabEntry(int tab) { return tabTable().at(size_t(tab)); }
 
-RecordsetSlot& slotOf(int tab) { return cs().*(tabEntry(tab).slot); }
+RecordsetSlot& slotOf(int tab)
+{
+    const TabEntry& t = tabEntry(tab);
+    if (!t.slot) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
+    return cs().*(t.slot);
+}
 
 RecordsetSlot& openSlot(int tab)
 {
     RecordsetSlot& slot = slotOf(tab);
     if (!slot) slot = vp::Recordset::open(db(), {tabEntry(tab).table, "SampleID=?", {cs().gSampleID}, {}});
     return slot;
+}
+
+bool pendingOn(int tab)
+{
+    const TabEntry& t = tabEntry(tab);
+    if (!t.slot) return false;
+    const RecordsetSlot& slot = cs().*(t.slot);
+    return slot && slot->editMode() != vp::EditNone;
 }
 
 void call(const Proc& p)
@@ -47,7 +43,10 @@ void call(const Proc& p)
 bool saveTab(int tab)
 {
     const TabEntry& t = tabEntry(tab);
-    return t.save ? t.save() : false;
+    if (t.save) return t.save();
+    // Never silent: the entry stays open and the interviewer is told why.
+    vp::msgBox("This entry cannot be saved. Press Cancel to close it.", vp::MsgButtons::Ok, vp::MsgIcon::Exclamation);
+    return false;
 }
 
 qint16 openedKey(int tab)
@@ -59,12 +58,6 @@ qint16 openedKey(int tab)
 InterviewHooks& interviewHooks()
 {
     static InterviewHooks h;
-    return h;
-}
-
-HealthHooks& healthHooks()
-{
-    static HealthHooks h;
     return h;
 }
 

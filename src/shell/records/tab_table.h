@@ -1,7 +1,7 @@
 #pragma once
-// The one dispatch table of the seven tabs: panel array, recordset slot and the domain's save,
-// clear-entry, clear-rows and draw-rows procedures. New, OK, Cancel, Delete, tab switching and
-// the case lookup all go through it; a domain fills its entry when it is registered.
+// The one dispatch table of the seven tabs. New, OK, Cancel, Delete, tab switching and the case
+// lookup all go through it; each entry is filled from its domain's declaration when the domain
+// is registered, and a tab without a domain does nothing.
 #include "shell/records/case_state.h"
 
 #include <array>
@@ -22,13 +22,33 @@ struct TabEntry {
     Proc clearEntry;
     Proc clearRows;
     Proc drawRows;
+    // Finds the record a click chose (by the tab's opened key and row), fills the panel and
+    // highlights it; false when none was found.
+    std::function<bool()> open;
+    // New on the tab; empty: a plain pending row with the case's identifier.
+    Proc beginNew;
+    // A choice in the tab's type list (its index in the list).
+    std::function<void(int)> beginFromList;
+    // Entering the tab; empty: the rows are cleared and drawn.
+    Proc enter;
+    // A new case opened while the tab is shown; empty: the panel emptied and restored.
+    Proc reset;
+    // Leaving the tab; empty: the pending row is saved when the leave test holds, else
+    // cancelled. False when an entry stays open after a failed save.
+    std::function<bool()> settle;
     // The leave test besides the start year (tab 0: the event, tab 1: the city); empty: none.
     QString leaveBox;
     int leaveBoxIndex = -1;
-    // Cancel of an opened row: the rows whose yellow cells turn back to blue.
+    // Cancel of an opened record: the rows whose highlighted cells turn back.
     QStringList rows;
+    // Turns back one highlighted cell (Cancel of an opened record); empty: saved blue.
+    std::function<void(const QString& row, int cell)> turnBack;
+    // Cancel of an opened record redraws the rows instead of turning its cells back.
+    bool cancelRedraws = false;
     // The clicked-record key of the tab's rows.
     qint16 CaseState::*keySlot = nullptr;
+    // The stored row the last click opened on this tab (0: found by key alone).
+    qint64 openRowId = 0;
 };
 
 std::array<TabEntry, kTabs>& tabTable();
@@ -36,6 +56,8 @@ TabEntry& tabEntry(int tab);
 RecordsetSlot& slotOf(int tab);
 // The tab's slot, opened on the case's rows when nothing has opened it yet.
 RecordsetSlot& openSlot(int tab);
+// True when the tab holds a pending (added or edited) row.
+bool pendingOn(int tab);
 
 // Runs a procedure of the table if the domain provides it.
 void call(const Proc& p);
@@ -52,13 +74,6 @@ struct InterviewHooks {
     Proc savIWInfo;
 };
 InterviewHooks& interviewHooks();
-
-// Health hooks used on entering and leaving its tab.
-struct HealthHooks {
-    Proc savHlthQ;
-    Proc dispHlthQ;
-};
-HealthHooks& healthHooks();
 
 // Panels of a tab: open (rows disabled, bar hidden) and restore (rows enabled, bar shown).
 void openPanels(int tab);

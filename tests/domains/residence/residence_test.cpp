@@ -296,7 +296,8 @@ TEST_F(Residence, EachRowKeepsItsOwnPendingStart)
     EXPECT_EQ(f().text("cboMonth", 1), "FEB");
     EXPECT_FALSE(panelOpen());
 
-    // The bottom row's next click ends its own start: 30..33, end fields only.
+    // The bottom row's next click ends its own start: 30..33, and the start fields are its own
+    // again, so the panel holds the period the cells show.
     clickCell("lblAddB", 33);
     EXPECT_TRUE(panelOpen());
     for (int k = 30; k <= 33; ++k) EXPECT_EQ(cell("lblAddB", k).back, SelectYellow) << k;
@@ -304,7 +305,9 @@ TEST_F(Residence, EachRowKeepsItsOwnPendingStart)
     EXPECT_EQ(f().text("txtYear1", 1), "1996");
     EXPECT_EQ(f().text("cboMonth1", 1), "NOV");
     EXPECT_EQ(f().text("cbo3rd1", 1), "Last");
-    EXPECT_EQ(f().text("cboMonth", 1), "FEB"); // still the top row's start
+    EXPECT_EQ(f().text("txtYear", 1), "1996");
+    EXPECT_EQ(f().text("cboMonth", 1), "OCT");
+    EXPECT_EQ(f().text("cbo3rd", 1), "Last");
 
     // Cancel redraws the rows; the top row's start is gone with its yellow cell.
     clickButton("cmdCancel", 1);

@@ -1,3 +1,4 @@
+#include "domains/register_domains.h"
 #include "shell/app/startup.h"
 
 #include <QApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    vs::setDomainRegistration(vs::registerDomains);
     return vs::runProgram(app);
 }

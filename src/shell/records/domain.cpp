@@ -1,0 +1,146 @@
+#include "shell/records/domain.h"
+
+#include "shell/app/main_window.h"
+#include "shell/calendar/cell_drawing.h"
+#include "shell/marking/date_fields.h"
+#include "shell/marking/period_rule.h"
+#include "shell/records/record_open.h"
+#include "platform/convert.h"
+#include "platform/report.h"
+
+#include <array>
+#include <optional>
+
+namespace vs {
+
+namespace {
+
+std::array<std::optional<Domain>, kTabs>& domains()
+{
+    static std::array<std::optional<Domain>, kTabs> d;
+    return d;
+}
+
+QStringList rowNames(const Domain& d)
+{
+    if (!d.highlightRows.isEmpty()) return d.highlightRows;
+    QStringList names;
+    for (const MarkRow& r : d.rows) names << r.cells;
+    return names;
+}
+
+} // namespace
+
+void registerDomain(const Domain& d)
+{
+    domains().at(size_t(d.tab)) = d;
+    const int tab = d.tab;
+    TabEntry& t = tabEntry(tab);
+    t = TabEntry{};
+    t.panel = d.panel;
+    t.table = d.table;
+    t.slot = d.slot;
+    t.keySlot = d.keySlot;
+    t.save = [tab] { return saveDomainRecord(tab); };
+    t.clearEntry = [tab] { clearDomainEntry(tab); };
+    t.clearRows = d.clearRows;
+    t.drawRows = d.drawRows;
+    t.open = [tab] { return openDomainRecord(tab); };
+    t.beginNew = d.beginNew;
+    t.beginFromList = d.beginFromList;
+    t.enter = d.enter;
+    t.reset = d.reset;
+    t.settle = d.settle;
+    t.leaveBox = d.leaveBox;
+    t.leaveBoxIndex = d.leaveBoxIndex;
+    t.rows = rowNames(d);
+    t.turnBack = d.turnBack;
+    t.cancelRedraws = d.cancelRedraws;
+    for (const MarkRow& r : d.rows) bindPickRow(tab, r, d.rules);
+}
+
+const Domain& domainOf(int tab)
+{
+    const std::optional<Domain>& d = domains().at(size_t(tab));
+    if (!d) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
+    return *d;
+}
+
+void forgetDomains()
+{
+    for (auto& d : domains()) d.reset();
+    for (TabEntry& t : tabTable()) t = TabEntry{};
+}
+
+bool saveDomainRecord(int tab)
+{
+    const Domain& d = domainOf(tab);
+    std::vector<FieldSource> sources;
+    for (const DomainField& f : d.fields) sources.push_back({f.field, [f] { return readField(f); }});
+    sources.insert(sources.end(), d.computed.begin(), d.computed.end());
+    return saveRecord(tab, d.saveTitle, d.withDuration, sources);
+}
+
+void clearDomainEntry(int tab)
+{
+    const Domain& d = domainOf(tab);
+    clrDateEntry();
+    for (const DomainField& f : d.fields) clearField(f);
+    // A new record never inherits the durations of the one shown before.
+    if (d.withDuration)
+        for (const PeriodControl& c : kDurationPeriod) ui().setText(c.control, QString(), tab);
+    call(d.clearExtra);
+}
+
+void fillDomainEntry(int tab)
+{
+    const Domain& d = domainOf(tab);
+    vp::skipStep([tab] { clearDomainEntry(tab); });
+    vp::skipStep([&] { ui().get(d.panel, 1)->setVisible(false); });
+    vp::Recordset* rs = slotOf(tab).get();
+    if (!rs || !vp::skipStep([&] { rs->edit(); })) return;
+    fillPeriodControls(*rs, tab, d.withDuration);
+    for (const DomainField& f : d.fields) vp::skipStep([&] { showField(f, rs->field(f.field)); });
+}
+
+bool openDomainRecord(int tab)
+{
+    const Domain& d = domainOf(tab);
+    const vp::Query q = d.caseQuery ? d.caseQuery() : vp::Query{d.table, "SampleID=?", {cs().gSampleID}, {}};
+    const bool found = findRecord(tab, q, d.openTitle, d.matches);
+    if (found) fillDomainEntry(tab);
+    // A cell that knows its stored row can lie after the key (a period stored end first), hence
+    // the whole row is looked at then.
+    vp::reportStep(d.openTitle, cs().gErrMsg, [&] {
+        const qint64 rowId = tabEntry(tab).openRowId;
+        const qint16 key = openedKey(tab);
+        highlightRecord(rowNames(d), QString::number(key), rowId, rowId ? vp::kCells : key);
+    });
+    if (found) vp::reportStep(d.openTitle, cs().gErrMsg, [&] { call(d.afterOpen); });
+    return found;
+}
+
+vp::Recordset& beginPendingRow(int tab)
+{
+    openPanels(tab);
+    ui().get("txtYear", tab)->setFocus();
+    call(tabEntry(tab).clearEntry);
+    RecordsetSlot& slot = openSlot(tab);
+    slot->addNew();
+    slot->setField("SampleID", ui().text("txtSampleID"));
+    return *slot;
+}
+
+int nextNumber(int tab, const QString& field)
+{
+    RecordsetSlot& slot = slotOf(tab);
+    slot = vp::Recordset::open(db(), {tabEntry(tab).table, "SampleID=?", {cs().gSampleID}, {}});
+    int highest = 0;
+    for (slot->moveFirst(); !slot->eof(); slot->moveNext()) {
+        const double v = vp::val(slot->field(field).toString());
+        if (v > highest) highest = vp::cint(v);
+    }
+    return slot->recordCount() == 0 ? 0 : highest + 1;
+}
+
+} // namespace vs

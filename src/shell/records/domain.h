@@ -1,0 +1,72 @@
+#pragma once
+// A domain is one declaration: its tab, table and panel, its field table, the calendar rows it
+// binds with their own values, its marking rules and hooks for what only it does. Registering
+// it fills the tab's entry of the tab table and binds its rows; the shell derives the save, the
+// fill, the panel clear, the record opening and the click handling from it.
+#include "shell/marking/pick_row.h"
+#include "shell/records/field_table.h"
+#include "shell/records/record_save.h"
+#include "shell/records/tab_table.h"
+
+#include <vector>
+
+namespace vs {
+
+struct Domain {
+    int tab = 0;
+    QString panel; // "picLan"
+    QString table; // "tblLandmark"
+    RecordsetSlot CaseState::*slot = nullptr;
+    qint16 CaseState::*keySlot = nullptr;
+    QString saveTitle; // "Error-savLan!"
+    QString openTitle; // "Error-dispLanDataEntry!"
+    // The period's duration boxes (DD, WW, MM, YY) are stored, shown and emptied with it.
+    bool withDuration = true;
+    std::vector<DomainField> fields;
+    // Values the save writes besides the panel's fields (keys kept in the shared state).
+    std::vector<FieldSource> computed;
+    // The case's rows a click looks in; empty: the table's rows of the open case.
+    std::function<vp::Query()> caseQuery;
+    // A record found by its key must also satisfy this (the type of the row clicked).
+    std::function<bool(const vp::Recordset&)> matches;
+
+    std::vector<MarkRow> rows;
+    MarkRules rules;
+    // Rows where an opened record is highlighted; empty: the bound rows.
+    QStringList highlightRows;
+
+    QString leaveBox;
+    int leaveBoxIndex = -1;
+
+    Proc drawRows;
+    Proc clearRows;
+    Proc clearExtra;  // empties what the panel holds besides its fields
+    Proc afterOpen;   // after a record was opened and highlighted
+    Proc beginNew;    // New; empty: a plain pending row
+    std::function<void(int)> beginFromList;
+    Proc enter;
+    Proc reset;
+    std::function<bool()> settle;
+    std::function<void(const QString&, int)> turnBack;
+    bool cancelRedraws = false;
+};
+
+// Fills the tab's entry from the declaration and binds its rows.
+void registerDomain(const Domain& d);
+// The declaration of a tab (tests and hooks read it); raises when none is registered.
+const Domain& domainOf(int tab);
+// Forgets every declaration (a new window registers afresh).
+void forgetDomains();
+
+// What the shell derives from a declaration.
+bool saveDomainRecord(int tab);
+void clearDomainEntry(int tab);
+void fillDomainEntry(int tab);
+bool openDomainRecord(int tab);
+// Begins a pending row on the tab as New does: panels opened, start year focused, panel
+// emptied, the row added with the case's identifier. Returns the row's recordset.
+vp::Recordset& beginPendingRow(int tab);
+// One above the highest number stored in `field` of the case's rows (0 when it has none).
+int nextNumber(int tab, const QString& field);
+
+} // namespace vs

@@ -1,0 +1,43 @@
+#pragma once
+// A domain's panel fields as one table: which column each control holds and how its text is
+// read, shown and emptied. The save, the fill and the clear of every domain walk this table.
+#include "platform/recordset.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace vs {
+
+enum class FieldKind {
+    Text,          // stored as typed; an empty box stores ""
+    Number,        // the number the text begins with, blanks skipped ("2 1/2" is 21)
+    LeadingNumber, // the number the text begins with, up to the first blank after it ("7 1/2" is 7)
+    Date,          // a date typed "MMM d, yyyy"; a text that forms no date stores Null
+    Options,       // option buttons control(index), control(index + 1), … standing for `options`
+};
+
+struct DomainField {
+    DomainField(QString field, QString control, int index = -1, FieldKind kind = FieldKind::Text, QStringList options = {})
+        : field(std::move(field)), control(std::move(control)), index(index), kind(kind), options(std::move(options))
+    {
+    }
+    QString field;   // the column
+    QString control; // the control array
+    int index = -1;
+    FieldKind kind = FieldKind::Text;
+    QStringList options; // Options: the stored value of each button in turn
+};
+
+// The value a field's control holds, as it is stored.
+QVariant readField(const DomainField& f);
+// Shows a stored value in the field's control; Null raises VError (the fill skips the field).
+void showField(const DomainField& f, const QVariant& v);
+// Empties the field's control.
+void clearField(const DomainField& f);
+
+// The number at the start of a text, up to the first character that is no part of it: blanks
+// before the number are skipped, a blank after its digits ends it. "" and "abc" give 0.
+double leadingNumber(const QString& text);
+
+} // namespace vs

@@ -138,6 +138,8 @@ void savIWInfo()
     rs.setField("ETime", asTime(ui().text("txtIWETime")));
     const QString lanEnd = ui().text("txtLanETime");
     rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
+    const QString stored[] = {rs.field("IWDate").toString(), rs.field("STime").toString(), rs.field("ETime").toString(),
+                              rs.field("LanETime").toString()};
     try {
         rs.update();
     } catch (...) {
@@ -145,6 +147,9 @@ void savIWInfo()
         rs.cancelUpdate();
         throw;
     }
+    // What was typed shows as it is stored, as it will when the case is opened again.
+    const char* boxes[] = {"txtIWDate", "txtIWSTime", "txtIWETime", "txtLanETime"};
+    for (int i = 0; i < 4; ++i) ui().setText(boxes[i], stored[i]);
 }
 
 } // namespace vs

@@ -52,16 +52,19 @@ void dispResAddTimeLine()
 
                      const QString line = addressLine(rs);
                      vp::CellRow* cap = ui().row(top ? "lblAddTCap" : "lblAddBCap");
-                     const int length = p.end - p.start;
+                     // The caption lies over the drawn span: from the start on, or from the
+                     // earlier cell of a residence stored end first.
+                     const bool reversed = p.end < p.start;
+                     const int at = reversed ? p.span.first : p.start;
+                     const int cells = reversed ? p.span.last - p.span.first + 1 : p.end - p.start + 1;
                      // A long residence has room for its caption only lower down, close to its bar.
-                     if (top && length > kLongSpan) {
-                         cap->setCellHeight(p.start, kLongCaptionHeight);
-                         cap->setCellTop(p.start, kLongCaptionTop);
+                     if (top && cells - 1 > kLongSpan) {
+                         cap->setCellHeight(at, kLongCaptionHeight);
+                         cap->setCellTop(at, kLongCaptionTop);
                      }
-                     // A residence stored end first gets an empty caption rather than a refused width.
-                     cap->setCellWidth(p.start, std::max(0, length * kCaptionCell + kCaptionCell));
-                     cap->setCellVisible(p.start, true);
-                     cap->setCaption(p.start, line);
+                     cap->setCellWidth(at, cells * kCaptionCell);
+                     cap->setCellVisible(at, true);
+                     cap->setCaption(at, line);
 
                      showCueCell(kCueRows, p.start, line);
                  });

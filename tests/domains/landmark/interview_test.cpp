@@ -81,6 +81,8 @@ TEST_F(Interview, TypedTimesAndDatesAreStoredInTheirFormsAndOtherTextAsTyped)
         selectTab(1);
         EXPECT_EQ(resp("ETime"), t.stored) << t.typed.toStdString();
         EXPECT_EQ(resp("IWDate"), "3/7/1998");
+        // The box shows the time as it was stored, at once.
+        EXPECT_EQ(f().text("txtIWETime"), t.stored) << t.typed.toStdString();
     }
 }
 

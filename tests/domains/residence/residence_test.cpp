@@ -368,11 +368,11 @@ TEST_F(Residence, StoredRowsOkCannotMakeAreDrawnWithoutHarm)
     expectCaption("lblAddTCap", 5, 18 * 165, 400, 60, ", Leeds,");
     expectBar("lblAddT", 30, 48, "48");
     expectCaption("lblAddTCap", 30, 19 * 165, 255, 240, "e, f, g h");
-    // Stored end first: drawn from the earlier cell, with an empty-width caption line.
+    // Stored end first: drawn from the earlier cell, with its caption over the drawn span.
     expectBar("lblAddB", 9, 10, "9");
-    expectCaption("lblAddBCap", 10, 0, 405, 1110, "a, b, c d");
+    expectCaption("lblAddBCap", 9, 2 * 165, 405, 1110, "a, b, c d");
     expectBar("lblAddB", 45, 50, "45");
-    expectCaption("lblAddBCap", 50, 0, 405, 1110, "i, j, k l");
+    expectCaption("lblAddBCap", 45, 6 * 165, 405, 1110, "i, j, k l");
     expectEmpty("lblAddT", {60, 61, 72});
     expectEmpty("lblAddB", {60, 61, 72});
     expectCues({{5, ", Leeds,"}, {10, "a, b, c d"}, {30, "e, f, g h"}, {50, "i, j, k l"}});

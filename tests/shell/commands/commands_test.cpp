@@ -219,3 +219,76 @@ TEST(BeforeACaseIsOpen, TabsAndCommandsAreOutOfReach)
 }
 
 } // namespace
+
+namespace {
+
+class OpenedRecords : public vt::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(openCase("0013-002"));
+    }
+    vp::Colour back(const QString& row, int k) { return f().row(row)->cell(k).back; }
+};
+
+// Each tab keeps the record its click opened: cancelling on one tab turns back exactly that
+// tab's record, whatever was opened on another tab in between.
+TEST_F(OpenedRecords, CancelTurnsBackTheRecordOpenedOnItsOwnTab)
+{
+    clickCell("lblLan", 5);
+    clickCell("lblLan", 8);
+    type("txtLan", "Kept", 0);
+    clickButton("cmdOK", 0);
+    db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON tblLandmark WHEN NEW.Event = 'refused' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+    clickCell("lblLan", 6);
+    type("txtLan", "refused", 0);
+    selectTab(1); // the save is refused: the landmark stays open
+    ASSERT_EQ(boxes().shown.size(), 1u);
+
+    clickCell("lblAddT", 20);
+    clickCell("lblAddT", 22);
+    type("txtRes", "Leeds", 1);
+    clickButton("cmdOK", 1);
+    clickCell("lblAddT", 21);
+    EXPECT_EQ(back("lblAddT", 21), vs::CellColour::SelectYellow);
+    clickButton("cmdCancel", 1);
+    EXPECT_EQ(back("lblAddT", 21), vs::CellColour::SavedBlue);
+
+    selectTab(0);
+    EXPECT_EQ(back("lblLan", 5), vs::CellColour::SelectYellow);
+    clickButton("cmdCancel", 0);
+    for (int k = 5; k <= 8; ++k) EXPECT_EQ(back("lblLan", k), vs::CellColour::SavedBlue) << k;
+    EXPECT_EQ(scalar("SELECT Event FROM tblLandmark"), "Kept");
+}
+
+TEST_F(OpenedRecords, FocusGoesToTheDayAfterAnEndClickAndToTheYearAfterNew)
+{
+    w().activateWindow();
+    for (int tab : {0, 1}) {
+        selectTab(tab);
+        const QString row = tab == 0 ? "lblLan" : "lblAddT";
+        clickCell(row, 30);
+        clickCell(row, 31);
+        EXPECT_EQ(QApplication::focusWidget(), f().get("txtDay", tab)) << tab;
+        clickButton("cmdCancel", tab);
+        clickButton("cmdNew", tab);
+        EXPECT_EQ(QApplication::focusWidget(), f().get("txtYear", tab)) << tab;
+        clickButton("cmdCancel", tab);
+    }
+}
+
+TEST_F(OpenedRecords, TheLookupTakesTheOfferedIdentifierWithEnterPressedAtOnce)
+{
+    ASSERT_TRUE(openCase("0013-003"));
+    vs::setLookupRunner([](vs::SampleFind& d) {
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    vs::cmdOpen_Click();
+    EXPECT_EQ(f().text("txtSampleID"), "0013-002");
+    EXPECT_EQ(vs::cs().gSampleID, "0013-002");
+}
+
+} // namespace

@@ -10,14 +10,7 @@ namespace vs {
 
 void registerLandmark()
 {
-    Domain d;
-    d.tab = 0;
-    d.panel = "picLan";
-    d.table = "tblLandmark";
-    d.slot = &CaseState::gRsLan;
-    d.keySlot = &CaseState::gLanEIdx;
-    d.saveTitle = "Error-savLan!";
-    d.openTitle = "Error-dispLanDataEntry!";
+    Domain d(0, "picLan", "tblLandmark", &CaseState::gRsLan, &CaseState::gLanEIdx, "Lan");
     d.fields = {{"Event", "txtLan", 0}, {"Note", "txtLan", 1}};
     d.rows = {{"lblLan", "Error-lblLan_Click!"}};
     d.rules.hideBarOnOpen = true;

@@ -7,14 +7,7 @@ namespace vs {
 
 void registerResidence()
 {
-    Domain d;
-    d.tab = 1;
-    d.panel = "picRes";
-    d.table = "tblAddress";
-    d.slot = &CaseState::gRsResAdd;
-    d.keySlot = &CaseState::gResAddEIdx;
-    d.saveTitle = "Error-savResAdd!";
-    d.openTitle = "Error-dispResAddDataEntry!";
+    Domain d(1, "picRes", "tblAddress", &CaseState::gRsResAdd, &CaseState::gResAddEIdx, "ResAdd");
     // The texts go in exactly as typed: no trimming, an empty box stores an empty text.
     d.fields = {{"Address", "txtRes", 0}, {"City", "txtRes", 1}, {"State", "txtRes", 2}, {"Zip", "txtRes", 3},
                 {"Note", "txtRes", 4}};

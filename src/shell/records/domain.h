@@ -13,6 +13,15 @@
 namespace vs {
 
 struct Domain {
+    Domain() = default;
+    // The tab's identity in one line; `stem` names its procedures in the error titles
+    // ("Lan": "Error-savLan!", "Error-dispLanDataEntry!").
+    Domain(int tab, QString panel, QString table, RecordsetSlot CaseState::*slot, qint16 CaseState::*keySlot,
+           const QString& stem)
+        : tab(tab), panel(std::move(panel)), table(std::move(table)), slot(slot), keySlot(keySlot),
+          saveTitle("Error-sav" + stem + "!"), openTitle("Error-disp" + stem + "DataEntry!")
+    {
+    }
     int tab = 0;
     QString panel; // "picLan"
     QString table; // "tblLandmark"

@@ -3,7 +3,7 @@
 #include "platform/cellrow.h"
 #include "shell/marking/date_fields.h"
 #include "shell/calendar/grid.h"
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <QApplication>
 #include <QImage>

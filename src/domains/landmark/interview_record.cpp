@@ -1,6 +1,6 @@
 #include "interview_record.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/records/record_open.h"
 #include "platform/report.h"
 #include "platform/services.h"

@@ -1,7 +1,7 @@
 #include "landmark_timeline.h"
 
-#include "shell/calendar/cell_drawing.h"
-#include "shell/app/main_window.h"
+#include "shell/drawing/cell_drawing.h"
+#include "shell/window/main_window.h"
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "platform/report.h"

@@ -1,6 +1,6 @@
 #include "noemployer_domain.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/records/domain.h"
 
 namespace vs {

@@ -10,7 +10,7 @@
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/commands/tab_switch.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 #include "shell/app/windows_extra.h"
 
 #include <QDir>

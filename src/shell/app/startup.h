@@ -1,7 +1,7 @@
 #pragma once
 // Starting and ending the program: the database connection, the main window with its cells and
 // lists, the splash, and the three ways to end (closing the window, File Exit, Quit).
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/app/splash.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/app/windows_extra.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/questions/panel_scroll.h"
 #include "shell/questions/questions.h"
 #include "shell/questions/tooltips.h"

@@ -1,13 +1,13 @@
 #include "shell/commands/commands.h"
 
-#include "shell/calendar/cell_drawing.h"
-#include "shell/app/main_window.h"
+#include "shell/drawing/cell_drawing.h"
+#include "shell/window/main_window.h"
 #include "shell/marking/period_rule.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/records/domain.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
 namespace vs {
 

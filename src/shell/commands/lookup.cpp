@@ -1,11 +1,11 @@
 #include "shell/commands/lookup.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "platform/controls.h"
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/commands/tab_switch.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #include "shell/commands/tab_switch.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "platform/report.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
 namespace vs {
 

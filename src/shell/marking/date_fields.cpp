@@ -1,7 +1,7 @@
 #include "shell/marking/date_fields.h"
 
-#include "shell/records/case_state.h"
-#include "shell/app/main_window.h"
+#include "shell/state/case_state.h"
+#include "shell/window/main_window.h"
 #include "platform/services.h"
 
 namespace vs {

@@ -1,8 +1,8 @@
 #include "shell/marking/period_rule.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/marking/date_fields.h"
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"

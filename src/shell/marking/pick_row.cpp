@@ -1,9 +1,9 @@
 #include "shell/marking/pick_row.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/marking/date_fields.h"
 #include "shell/marking/period_rule.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"

@@ -3,8 +3,8 @@
 // cell that shows a stored record opens it (while the row's rules allow), otherwise the first
 // click marks the start and the second the end, which begins a pending row in the tab's slot.
 // What differs between the tabs is told by per-row values and the domain's rules.
-#include "shell/records/case_state.h"
-#include "shell/calendar/cell_drawing.h"
+#include "shell/state/case_state.h"
+#include "shell/drawing/cell_drawing.h"
 #include "platform/cellrow.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "panel_scroll.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 
 namespace vs {
 

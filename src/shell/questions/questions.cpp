@@ -1,6 +1,6 @@
 #include "questions.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "platform/controls.h"
 #include "question_texts.h"
 

@@ -1,6 +1,6 @@
 #include "tooltips.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 
 namespace vs {
 

@@ -1,7 +1,7 @@
 #include "shell/records/domain.h"
 
-#include "shell/app/main_window.h"
-#include "shell/calendar/cell_drawing.h"
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
 #include "shell/marking/date_fields.h"
 #include "shell/marking/period_rule.h"
 #include "shell/records/record_open.h"

@@ -6,7 +6,7 @@
 #include "shell/marking/pick_row.h"
 #include "shell/records/field_table.h"
 #include "shell/records/record_save.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
 #include <vector>
 

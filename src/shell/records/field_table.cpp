@@ -1,6 +1,6 @@
 #include "shell/records/field_table.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/records/record_open.h"
 #include "platform/controls.h"
 #include "platform/convert.h"

@@ -1,11 +1,11 @@
 #include "shell/records/record_open.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/marking/period_rule.h"
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
 namespace vs {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Finding the record under a clicked cell and copying stored fields into a panel.
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 
 #include <QString>
 #include <functional>

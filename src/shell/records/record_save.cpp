@@ -1,10 +1,10 @@
 #include "shell/records/record_save.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/marking/period_rule.h"
 #include "platform/error.h"
 #include "platform/report.h"
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
 namespace vs {
 

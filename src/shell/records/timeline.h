@@ -1,8 +1,8 @@
 #pragma once
 // The draw procedure every domain's timeline shares: reopen the slot on the case's rows, clear
 // the rows, then draw each stored period in the order the query returns them.
-#include "shell/records/case_state.h"
-#include "shell/calendar/cell_drawing.h"
+#include "shell/state/case_state.h"
+#include "shell/drawing/cell_drawing.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // leaving the landmark tab, and the end times written by Open Case and Quit.
 #include "support/app_fixture.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/commands/lookup.h"
 #include "platform/controls.h"
 

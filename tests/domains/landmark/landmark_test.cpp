@@ -1,7 +1,7 @@
 // Landmark events through the real window: mark cells, type, press OK, read the row back.
 #include "support/app_fixture.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
 
 using vt::AppTest;

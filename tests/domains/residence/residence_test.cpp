@@ -2,7 +2,7 @@
 // the row back and look at the two rows, their caption lines and the cue rows.
 #include "support/app_fixture.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
 
 using vt::AppTest;

@@ -1,7 +1,7 @@
 // New, the type choosers, settling a pending entry and the guard before a case is open.
 #include "support/app_fixture.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
 #include "shell/commands/lookup.h"
 #include "shell/marking/pick_row.h"

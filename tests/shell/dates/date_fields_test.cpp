@@ -1,6 +1,6 @@
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/marking/date_fields.h"
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "support/scripted.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "shell/calendar/cell_colours.h"
 #include "shell/calendar/grid.h"
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <gtest/gtest.h>
 

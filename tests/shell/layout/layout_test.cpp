@@ -1,6 +1,6 @@
 // The main window's controls as built at startup: which elements of each array exist, where the
 // controls sit and what they say, the state they start in, and the headings over the calendars.
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <QRegularExpression>
 #include <QTabBar>

@@ -2,7 +2,7 @@
 // A main window with its calendar cells made and the question windows, scroll bars and tooltips
 // connected, as the program has it after starting.
 #include "shell/calendar/grid.h"
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "shell/questions/questions.h"
 #include "shell/app/windows_extra.h"
 

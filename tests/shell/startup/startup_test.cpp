@@ -2,7 +2,7 @@
 #include "support/scripted.h"
 #include "support/testdb.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/app/startup.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 
 #include "platform/error.h"
 

@@ -1,7 +1,7 @@
-#include "shell/calendar/cell_drawing.h"
+#include "shell/drawing/cell_drawing.h"
 
 #include "shell/calendar/cell_colours.h"
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "platform/convert.h"
 #include "platform/error.h"
 

@@ -1,4 +1,4 @@
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 
 #include "shell/calendar/grid.h"
 #include "shell/layout/main_layout.h"

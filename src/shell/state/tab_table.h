@@ -2,7 +2,7 @@
 // The one dispatch table of the seven tabs. New, OK, Cancel, Delete, tab switching and the case
 // lookup all go through it; each entry is filled from its domain's declaration when the domain
 // is registered, and a tab without a domain does nothing.
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 
 #include <array>
 #include <functional>

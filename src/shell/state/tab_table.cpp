@@ -1,6 +1,6 @@
-#include "shell/records/tab_table.h"
+#include "shell/state/tab_table.h"
 
-#include "shell/app/main_window.h"
+#include "shell/window/main_window.h"
 #include "platform/services.h"
 
 namespace vs {

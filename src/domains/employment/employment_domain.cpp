@@ -73,6 +73,7 @@ void restoreMarkerCells()
     }
 }
 
+// A new position belongs to the open case, whatever the identifier box shows by then.
 MarkRules laneRules()
 {
     MarkRules r;
@@ -88,6 +89,7 @@ MarkRules laneRules()
         ui().setText("txtEmp", cs().gEmployer, 0);
     };
     r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
+        rs.setField("SampleID", cs().gSampleID);
         rs.setField("JobNum", QString::number(row.number));
         rs.setField("PosNum", QString::number(cs().gPosNum));
     };
@@ -147,6 +149,7 @@ void registerEmployment()
         }
         cs().gJobNum = qint16(next);
         vp::Recordset& rs = beginPendingRow(3);
+        rs.setField("SampleID", cs().gSampleID);
         rs.setField("JobNum", QString::number(next));
         rs.setField("PosNum", "1");
     };

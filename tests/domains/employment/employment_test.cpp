@@ -233,11 +233,17 @@ TEST_F(Employment, JobCellsInsideSpellsWithoutAnEmployerTurnRed)
     // The cue rows are not marked.
     EXPECT_EQ(cell("lblEmpPre4", 7).back, SelectYellow);
 
-    // A red cell does nothing; the position still opens from a blue cell.
+    // A red cell does nothing, with or without a start pending; the position still opens from a
+    // blue cell.
     showJob(5);
     clickCell("lblEmp5T", 7);
     EXPECT_FALSE(panelOpen());
     EXPECT_EQ(vs::pickState("lblEmp5T").clickCount, 2);
+    clickCell("lblEmp5T", 30);
+    clickCell("lblEmp5T", 8);
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(vs::pickState("lblEmp5T").clickCount, 1);
+    EXPECT_EQ(vs::cs().gRsEmp->editMode(), vp::EditNone);
     clickCell("lblEmp5T", 6);
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(f().text("txtEmp", 1), "Clerk");
@@ -311,19 +317,24 @@ TEST_F(Employment, NumbersFollowTheHighestStored)
     addPosition(6, true, 30, 35, {"D", "Works", "", "", "", "", "", ""});
     EXPECT_EQ(field("PosNum", "Occupation='D'"), "4");
 
-    // A first row stored without an employer proposes none.
+    // A first row stored without an employer proposes none. New rows belong to the open case
+    // whatever the identifier box shows.
     db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '7', '1', 50, '52')");
     selectTab(0);
     selectTab(3);
+    type("txtSampleID", "0013-003");
     mark(7, false, 60, 62);
     EXPECT_EQ(f().text("txtEmp", 0), "");
     EXPECT_EQ(vs::cs().gRsEmp->field("PosNum").toString(), "2");
+    EXPECT_EQ(vs::cs().gRsEmp->field("SampleID").toString(), "0013-002");
     clickButton("cmdCancel", 3);
 
     // New Job begins the job after the highest, but none after the last pair of lanes.
     clickButton("cmdNew", 3);
     ASSERT_EQ(vs::cs().gRsEmp->editMode(), vp::EditAdd);
     EXPECT_EQ(vs::cs().gRsEmp->field("JobNum").toString(), "8");
+    EXPECT_EQ(vs::cs().gRsEmp->field("PosNum").toString(), "1");
+    EXPECT_EQ(vs::cs().gRsEmp->field("SampleID").toString(), "0013-002");
     clickButton("cmdCancel", 3);
     db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '18', '1', 60, '61')");
     selectTab(0);

@@ -390,4 +390,57 @@ TEST_F(Employment, LanesOfJobs1To3And10BehaveLikeTheOthers)
     EXPECT_EQ(scalar("SELECT group_concat(JobNum, ',') FROM tblEmployment"), "1,1,2,2,3,3,10,10");
 }
 
+TEST_F(Employment, LeavingTheTabSavesAPositionWithAStartYearAndDrawsTheCueRows)
+{
+    mark(3, true, 15, 18);
+    type("txtEmp", "Painter", 1);
+    selectTab(4);
+    EXPECT_EQ(field("JobNum || '|' || SIndex || '|' || EIndex || '|' || Occupation", "1"), "3|15|18|Painter");
+    expectCue(15, 18, SelectYellow, "Painter, ");
+    EXPECT_TRUE(cell("lblEmpPre4", 15).visible);
+
+    selectTab(3);
+    EXPECT_FALSE(panelOpen());
+    expectPosition("lblEmp3T", 15, 18);
+    // Without a start year the position is dropped.
+    mark(3, true, 30, 33);
+    type("txtYear", "", 3);
+    selectTab(5);
+    EXPECT_EQ(rows(), 1);
+    expectNoCue({30, 33});
+}
+
+TEST_F(Employment, StoredRowsOfEveryShapeAreDrawn)
+{
+    // Stored end first, a job without lanes, one without an end cell.
+    db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex, SMarker, EMarker, Occupation, Employer) VALUES "
+            "('0013-002', '4', '1', 12, '8', 'X', 'P', 'Welder', NULL), "
+            "('0013-002', '25', '1', 30, '32', 'X', 'X', NULL, 'Yard'), "
+            "('0013-002', '4', '2', 40, NULL, 'X', 'X', 'Lost', 'Lost')");
+    selectTab(0);
+    boxes().shown.clear();
+    selectTab(3);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].title, "Error-dispEmpTimeLine!");
+
+    for (int k = 9; k <= 11; ++k) EXPECT_EQ(cell("lblEmp4T", k).caption, "8") << k;
+    EXPECT_EQ(cell("lblEmp4T", 12).caption, "X");
+    EXPECT_EQ(cell("lblEmp4T", 8).caption, "P");
+    expectCaption("lblEmpTCap4", 8, 825, "Welder");
+    EXPECT_EQ(header(4)->caption(), "Job# 4"); // no employer stored
+    EXPECT_EQ(header(4)->foreColour(), SavedBlue);
+    expectCue(8, 12, SelectYellow, "Welder, ");
+    expectCue(30, 32, FlagGreen, ", Yard");
+    expectNoCue({40});
+    expectEmpty("lblEmp4B", {40, 41});
+
+    // The reversed position opens from its cells like any other.
+    showJob(4);
+    clickCell("lblEmp4T", 10);
+    ASSERT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtEmp", 1), "Welder");
+    EXPECT_EQ(f().text("cboEMarker", 3), "P");
+    clickButton("cmdCancel", 3);
+}
+
 } // namespace

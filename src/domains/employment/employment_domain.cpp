@@ -73,7 +73,6 @@ void restoreMarkerCells()
     }
 }
 
-// A new position belongs to the open case, whatever the identifier box shows by then.
 MarkRules laneRules()
 {
     MarkRules r;
@@ -88,6 +87,7 @@ MarkRules laneRules()
         getPosNumAndEmployer();
         ui().setText("txtEmp", cs().gEmployer, 0);
     };
+    // A new position belongs to the open case, whatever the identifier box shows by then.
     r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
         rs.setField("SampleID", cs().gSampleID);
         rs.setField("JobNum", QString::number(row.number));

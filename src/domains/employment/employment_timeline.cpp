@@ -40,6 +40,8 @@ void drawPosition(vp::Recordset& rs, const StoredPeriod& p, int job, bool top)
     for (int c = p.span.first; c <= p.span.last; ++c) {
         if (c == p.start || c == p.end) continue;
         drawSavedPeriod(*lane, {c, c}, p.key, p.rowId);
+        // A bar cell drawn over an earlier position's marker carries its own key, not that one's.
+        lane->setTag(c, QString());
     }
     // The end cells keep their background and show the marker letters; they carry the key in
     // the tag so that they open their position too. A one-cell position shows its end marker.

@@ -1,8 +1,104 @@
 #include "employment_domain.h"
 
+#include "employment_timeline.h"
+#include "job_lanes.h"
+#include "position_number.h"
+#include "unemp_overlap.h"
+#include "shell/app/main_window.h"
+#include "shell/calendar/cell_drawing.h"
 #include "shell/records/domain.h"
+#include "platform/report.h"
+#include "platform/services.h"
 
 namespace vs {
+
+namespace {
+
+// Each lane's error title, spelt as its click handler has always spelt it.
+struct LaneTitles {
+    int job;
+    const char* top;
+    const char* bottom;
+};
+const LaneTitles kLaneTitles[kJobs] = {
+    {1, "Error-lblEmpT_Click!", "Error-lblEmpB_Click!"},
+    {2, "Error-lblEmp2T_Click!", "Error-lblEmp2B_Click!"},
+    {3, "Error-lblEmp3T_Click!", "Error-lblEmp3B_Click!"},
+    {4, "Error-lblemp4t_Click!", "Error-lblemp4b_Click!"},
+    {5, "Error-lblemp5t_Click!", "Error-lblemp5b_Click!"},
+    {6, "Error-lblemp6T_Click!", "Error-lblemp6B_Click!"},
+    {7, "Error-lblemp7T_Click!", "Error-lblemp7B_Click!"},
+    {8, "Error-lblemp8T_Click!", "Error-lblemp8B_Click!"},
+    {9, "Error-lblemp9T_Click!", "Error-lblemp9B_Click!"},
+    {10, "Error-lblemp10T_Click!", "Error-lblemp10B_Click!"},
+    {11, "Error-lblemp11T_Click!", "Error-lblemp11B_Click!"},
+    {12, "Error-lblemp12t_Click!", "Error-lblemp12b_Click!"},
+    {13, "Error-lblemp13t_Click!", "Error-lblemp13b_Click!"},
+    {14, "Error-lblemp14t_Click!", "Error-lblemp14b_Click!"},
+    {15, "Error-lblemp15t_Click!", "Error-lblemp15b_Click!"},
+    {16, "Error-lblemp16t_Click!", "Error-lblemp16b_Click!"},
+    {17, "Error-lblemp17t_Click!", "Error-lblemp17b_Click!"},
+    {18, "Error-lblemp18t_Click!", "Error-lblemp18b_Click!"},
+};
+constexpr int kTopLane = 1;
+constexpr int kBottomLane = 2;
+
+// The marker lists are drop-down lists: emptied to "X", not to no text.
+void resetMarkers()
+{
+    ui().setText("cboSMarker", "X", 3);
+    ui().setText("cboEMarker", "X", 3);
+}
+
+void showMarkers()
+{
+    vp::Recordset* rs = cs().gRsEmp.get();
+    if (!rs) return;
+    vp::skipStep([&] { ui().setText("cboSMarker", rs->field("SMarker").toString(), 3); });
+    vp::skipStep([&] { ui().setText("cboEMarker", rs->field("EMarker").toString(), 3); });
+}
+
+// The opened position's end cells keep their look: their letters stay readable on their
+// background while the rest of the position shows yellow.
+void restoreMarkerCells()
+{
+    for (const bool top : {true, false}) {
+        vp::CellRow* lane = ui().row(jobLane(cs().gJobNum, top));
+        for (int c = 1; c <= vp::kCells; ++c) {
+            const vp::Cell& cell = lane->cell(c);
+            if (cell.back != CellColour::SelectYellow || cell.tag.isEmpty()) continue;
+            lane->setBack(c, seasonColour(c));
+            lane->setFore(c, insideMarkedSpell(c) ? CellColour::ConflictRed : CellColour::SavedBlue);
+        }
+    }
+}
+
+MarkRules laneRules()
+{
+    MarkRules r;
+    // A drawn position opens from any of its cells that is not red: its blue bar and its marker
+    // letters (which keep the empty background and carry the key in the tag).
+    r.openColours = {CellColour::SavedBlue, CellColour::PlainWhite, CellColour::SeasonFace};
+    r.pendingBlocksOpen = false;
+    r.ignoreCaptioned = true;
+    r.hideBarOnOpen = true;
+    r.beforeClick = [](const MarkRow& row) { cs().gJobNum = qint16(row.number); };
+    r.beforeAdd = [](const MarkRow&) {
+        getPosNumAndEmployer();
+        ui().setText("txtEmp", cs().gEmployer, 0);
+    };
+    // A new position belongs to the open case, whatever the identifier box shows by then.
+    r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
+        rs.setField("SampleID", cs().gSampleID);
+        rs.setField("JobNum", QString::number(row.number));
+        rs.setField("PosNum", QString::number(cs().gPosNum));
+    };
+    // The whole range turns yellow, stored cells inside it too; their texts stay.
+    r.paintRange = [](const MarkRow&, vp::CellRow& cells, int c) { cells.setBack(c, CellColour::SelectYellow); };
+    return r;
+}
+
+} // namespace
 
 void registerEmployment()
 {
@@ -14,13 +110,46 @@ void registerEmployment()
     d.keySlot = &CaseState::gEmpEIdx;
     d.saveTitle = "Error-savEmp!";
     d.openTitle = "Error-dispEmpDataEntry!";
+    d.fields = {{"PayType", "cboEmp", 0},
+                {"RatePer", "cboEmp", 1},
+                {"HoursPer", "cboEmp", 2},
+                {"Employer", "txtEmp", 0},
+                {"Occupation", "txtEmp", 1},
+                {"PayRate", "txtEmp", 2, FieldKind::Number},
+                {"Hours", "txtEmp", 3, FieldKind::Number},
+                {"Note", "txtEmp", 4}};
+    d.computed = {{"SMarker", [] { return QVariant(ui().text("cboSMarker", 3)); }},
+                  {"EMarker", [] { return QVariant(ui().text("cboEMarker", 3)); }}};
+    d.clearExtra = resetMarkers;
+    d.afterOpen = [] {
+        showMarkers();
+        restoreMarkerCells();
+    };
+    // A position is looked for among its job's rows only.
+    d.caseQuery = [] {
+        return vp::Query{"tblEmployment", "SampleID=? AND JobNum=?", {cs().gSampleID, QString::number(cs().gJobNum)}, {}};
+    };
+    for (const LaneTitles& t : kLaneTitles) {
+        d.rows.emplace_back(jobLane(t.job, true), t.top, t.job, kTopLane);
+        d.rows.emplace_back(jobLane(t.job, false), t.bottom, t.job, kBottomLane);
+    }
+    d.rules = laneRules();
+    d.drawRows = dispEmpTimeLine;
+    d.clearRows = clrEmpTimeLine;
+    // The lanes follow the positions' order, so Cancel draws them afresh.
+    d.cancelRedraws = true;
     // New Job: the next job, one above the highest stored, at its first position; a case with no
-    // jobs begins none.
+    // jobs begins none, and a job beyond the last pair of lanes none either.
     d.beginNew = [] {
         const int next = nextNumber(3, "JobNum");
         if (next == 0) return;
+        if (next > kJobs) {
+            vp::msgBox("All 18 job rows are in use.", vp::MsgButtons::Ok, vp::MsgIcon::Information);
+            return;
+        }
         cs().gJobNum = qint16(next);
         vp::Recordset& rs = beginPendingRow(3);
+        rs.setField("SampleID", cs().gSampleID);
         rs.setField("JobNum", QString::number(next));
         rs.setField("PosNum", "1");
     };

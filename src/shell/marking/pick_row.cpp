@@ -41,7 +41,7 @@ public:
         const vp::Cell& cell = cells_->cell(i_);
         const bool opens = rules_.openColours.contains(cell.back) && !cellKey(cell).isEmpty();
         if (opens && !(rules_.pendingBlocksOpen && st_.clickCount == 1)) return openRecord();
-        if (!opens && rules_.ignoreCaptioned && st_.clickCount != 1 && !cell.caption.trimmed().isEmpty()) return;
+        if (!opens && rules_.ignoreCaptioned && !cell.caption.trimmed().isEmpty()) return;
 
         if (rules_.oneClick) {
             st_.clickCount = 2;

@@ -2,8 +2,8 @@
 
 #include "job_lanes.h"
 #include "unemp_overlap.h"
-#include "shell/app/main_window.h"
-#include "shell/calendar/cell_drawing.h"
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "platform/controls.h"

@@ -1,6 +1,6 @@
 #include "position_number.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 

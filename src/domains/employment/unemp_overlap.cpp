@@ -1,9 +1,9 @@
 #include "unemp_overlap.h"
 
 #include "job_lanes.h"
-#include "shell/app/main_window.h"
-#include "shell/calendar/cell_drawing.h"
-#include "shell/records/case_state.h"
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
+#include "shell/state/case_state.h"
 #include "platform/report.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // rows and the red marks where a spell without an employer lies.
 #include "support/app_fixture.h"
 
-#include "shell/records/case_state.h"
+#include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
 #include "shell/marking/pick_row.h"
 #include "platform/controls.h"

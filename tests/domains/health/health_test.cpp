@@ -434,6 +434,31 @@ TEST_F(Health, APendingEventIsSettledWhenTheConditionOrTheTabIsLeft)
     EXPECT_TRUE(rowsOpen());
 }
 
+TEST_F(Health, AnEventWhoseSaveFailsOnLeavingStaysOpenOnItsCondition)
+{
+    db.exec("CREATE TRIGGER refuse BEFORE INSERT ON tblHealth WHEN NEW.NumOfOcc = '9' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+    openCondition({1, 1, 0, 0}, 1);
+    clickCell("lblHlth2", 20);
+    type("Text1", "9");
+    chooseTab(2);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].title, "Error-savHlth!");
+    EXPECT_EQ(inner().tab(), 1);
+    EXPECT_EQ(vs::cs().gHlthDiag, "HBP");
+
+    selectTab(0);
+    selectTab(6);
+    EXPECT_EQ(inner().tab(), 1);
+    EXPECT_EQ(f().text("Text1"), "9");
+    EXPECT_EQ(vs::cs().gRsHlth->editMode(), vp::EditAdd);
+    EXPECT_FALSE(rowsOpen());
+    type("Text1", "2");
+    clickButton("cmdOK", 6);
+    EXPECT_EQ(healthField("Diagnose || Type || EIndex || NumOfOcc", "1"), "HBPM202");
+    EXPECT_TRUE(rowsOpen());
+}
+
 TEST_F(Health, AnotherCaseOpenedOnTheHealthTabStartsItAfresh)
 {
     openCondition({1, 0, 0, 0}, 1);

@@ -257,6 +257,13 @@ TEST_F(Health, SymptomsStoreTheirBetterOrWorseAnswerAndCellOneAsksAboutBefore199
     EXPECT_EQ(cues("lblHlthPre1"), (std::map<int, std::pair<vp::Colour, QString>>{
                                        {10, {HBSMagenta, "2"}}, {20, {HBSMagenta, "1"}}, {30, {HBSMagenta, "S"}}}));
 
+    // Opened and saved again, an event never answered stays Null.
+    clickCell("lblHlth", 30);
+    EXPECT_FALSE(option("optBetter", 0)->value());
+    EXPECT_FALSE(option("optBetter", 1)->value());
+    clickButton("cmdOK", 6);
+    EXPECT_EQ(healthField("\"Better-Worst\" IS NULL", "SIndex=30"), "1");
+
     // Clicking a symptom cell shows the better-or-worse box, not the count box.
     boxes().answers = {vp::MsgAnswer::Yes};
     clickCell("lblHlth", 1);

@@ -1,15 +1,25 @@
 #include "health_domain.h"
 
+#include "health_questions.h"
+#include "health_rows.h"
+#include "health_timeline.h"
 #include "shell/window/main_window.h"
+#include "shell/commands/tab_switch.h"
 #include "shell/records/domain.h"
+#include "platform/report.h"
 
 namespace vs {
 
 namespace {
 
-// Entering the tab: its questions tab with every condition tab closed and every answer unchosen.
+constexpr int kTab = 6;
+
+// Entering the tab: its questions tab with every condition tab closed and every answer unchosen,
+// then the case's stored answers.
 void enterHealth()
 {
+    // An entry kept open after a failed save is shown as it was left.
+    if (pendingOn(kTab)) return;
     vp::Form& f = ui();
     vp::TabStrip& inner = frmMain().SSTab2();
     inner.setTab(0);
@@ -18,13 +28,41 @@ void enterHealth()
         f.get<vp::OptionButton>("optYes", q)->setValue(false);
         f.get<vp::OptionButton>("optNo", q)->setValue(false);
     }
+    if (caseOpen()) dispHlthQ();
 }
 
+// Another case opened while the tab is shown: nothing of the previous case stays on it.
+void resetHealth()
+{
+    enterHealth();
+    clrHlthTimeLine();
+    hideCueRows(healthCueRows());
+    clearDomainEntry(kTab);
+    restorePanels(kTab);
+}
+
+// Leaving the tab: a pending event is saved or dropped, the answers are kept when all are given.
 bool leaveHealth()
 {
+    const bool settled = settlePending(kTab);
+    QString errText;
+    vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
+    if (!settled) return false;
     ui().get("Picture2", 12)->setVisible(false);
-    restorePanels(6);
     return true;
+}
+
+// Rows are drawn for the condition chosen last; before any was chosen there is nothing to draw.
+void drawHealth()
+{
+    if (!cs().gHlthDiag.isEmpty()) dispHlthTimeLine();
+}
+
+// The rows and the cue rows of the case: the cue rows are drawn again with the rows.
+void clearHealth()
+{
+    clrHlthTimeLine();
+    hideCueRows(healthCueRows());
 }
 
 } // namespace
@@ -32,7 +70,7 @@ bool leaveHealth()
 void registerHealth()
 {
     Domain d;
-    d.tab = 6;
+    d.tab = kTab;
     d.panel = "picHlth";
     d.table = "tblHealth";
     d.slot = &CaseState::gRsHlth;
@@ -40,12 +78,26 @@ void registerHealth()
     d.saveTitle = "Error-savHlth!";
     d.openTitle = "Error-dispHlthDataEntry!";
     d.withDuration = false;
+    d.endReadAsStart = true;
+    d.fields = {{"NumOfOcc", "Text1"}, {"Better-Worst", "optBetter", 0, FieldKind::Options, {"1", "2"}}};
+    // An event is opened among the chosen condition's events of the clicked row's type.
+    d.caseQuery = [] {
+        const CaseState& s = cs();
+        return vp::Query{"tblHealth", "SampleID=? AND Diagnose=? AND Type=?", {s.gSampleID, s.gHlthDiag, s.gHlthType}, {}};
+    };
+    d.rows = healthMarkRows();
+    d.rules = healthMarkRules();
+    d.afterOpen = blackenHighlightedCaptions;
+    d.drawRows = drawHealth;
+    d.clearRows = clearHealth;
     d.beginNew = [] {}; // the tab's New has no action
     d.enter = enterHealth;
-    d.reset = enterHealth;
+    d.reset = resetHealth;
     d.settle = leaveHealth;
     d.cancelRedraws = true;
     registerDomain(d);
+    wireHealthQuestions();
+    wireHealthEndFields();
 }
 
 } // namespace vs

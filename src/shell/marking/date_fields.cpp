@@ -65,6 +65,16 @@ void dispStartDate()
     f.setText("cbo3rd", thirdOf(i), shownTab());
 }
 
+void copyStartToEnd()
+{
+    vp::Form& f = ui();
+    const int k = shownTab();
+    f.setText("txtYear1", f.text("txtYear", k), k);
+    f.setText("cboMonth1", f.text("cboMonth", k), k);
+    f.setText("cbo3rd1", f.text("cbo3rd", k), k);
+    f.setText("txtDay1", f.text("txtDay", k), k);
+}
+
 void dispEndDate()
 {
     const int i = cs().gEndIdx;

@@ -15,6 +15,8 @@ void dispStartDate();
 // End year, month and third of the tab shown from gEndIdx; cell 72 asks whether the period goes
 // on beyond 1997 (Yes writes the year "P"). An index outside 1..72 writes the year only.
 void dispEndDate();
+// The end fields of the tab shown take the texts of its start fields (a one-cell period).
+void copyStartToEnd();
 // Empties the year and day boxes of the tab shown and puts its month and third lists on their
 // first items. Durations and markers are left alone.
 void clrDateEntry();

@@ -93,13 +93,14 @@ void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QSt
         vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, vp::val(ui().text(c.control, tab))); });
 }
 
-void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle)
+void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle, bool endReadAsStart)
 {
     QString& err = cs().gErrMsg;
+    const bool end = !endReadAsStart;
     vp::reportStep(errTitle, err, [&] { rs.setField("SIndex", cellIndex(startFields(tab), false)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(endFields(tab), true)); });
+    vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(endFields(tab), end)); });
     vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), true)); });
+    vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), end)); });
 }
 
 } // namespace vs

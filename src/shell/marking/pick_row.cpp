@@ -103,8 +103,13 @@ private:
             cs().gStartIdx = st_.startIndex;
             step([&] { dispStartDate(); });
         }
-        cs().gEndIdx = st_.endIndex;
-        step([&] { dispEndDate(); });
+        if (rules_.oneClick) {
+            // The one cell is the whole period: its end is its start, and no end question is asked.
+            step([&] { copyStartToEnd(); });
+        } else {
+            cs().gEndIdx = st_.endIndex;
+            step([&] { dispEndDate(); });
+        }
         for (int c = st_.startIndex; c <= st_.endIndex; ++c) {
             step([&] { paintRangeCell(c); });
             if (rules_.afterRangeCell) step([&] { rules_.afterRangeCell(r_, *cells_, c); });

@@ -41,7 +41,7 @@ struct MarkRules {
     bool pendingBlocksOpen = true;
     // A cell that does not open but carries a caption (a marker letter, a star) takes no click.
     bool ignoreCaptioned = false;
-    // One click marks a period of that one cell.
+    // One click marks a period of that one cell: the end fields take a copy of the start fields.
     bool oneClick = false;
     // Opening a record also hides the tab's button bar (otherwise the panel fill uncovers it).
     bool hideBarOnOpen = false;

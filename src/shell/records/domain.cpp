@@ -78,7 +78,7 @@ bool saveDomainRecord(int tab)
     std::vector<FieldSource> sources;
     for (const DomainField& f : d.fields) sources.push_back({f.field, [f] { return readField(f); }});
     sources.insert(sources.end(), d.computed.begin(), d.computed.end());
-    return saveRecord(tab, d.saveTitle, d.withDuration, sources);
+    return saveRecord(tab, d.saveTitle, d.withDuration, sources, d.endReadAsStart);
 }
 
 void clearDomainEntry(int tab)

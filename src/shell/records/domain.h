@@ -31,6 +31,9 @@ struct Domain {
     QString openTitle; // "Error-dispLanDataEntry!"
     // The period's duration boxes (DD, WW, MM, YY) are stored, shown and emptied with it.
     bool withDuration = true;
+    // One-cell periods: the end fields are read as start fields are, so the year "P" means before
+    // 1996 at both ends.
+    bool endReadAsStart = false;
     std::vector<DomainField> fields;
     // Values the save writes besides the panel's fields (keys kept in the shared state).
     std::vector<FieldSource> computed;

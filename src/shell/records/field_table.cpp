@@ -40,7 +40,8 @@ QVariant readField(const DomainField& f)
     case FieldKind::Options:
         for (int k = 0; k < f.options.size(); ++k)
             if (option(f, k)->value()) return f.options.at(k);
-        return QVariant(QMetaType(QMetaType::QString));
+        // None chosen is Null, not an empty text (a null QString would be stored as "").
+        return QVariant();
     }
     return {};
 }

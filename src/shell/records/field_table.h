@@ -14,7 +14,7 @@ enum class FieldKind {
     Number,        // the number the text begins with, blanks skipped ("2 1/2" is 21)
     LeadingNumber, // the number the text begins with, up to the first blank after it ("7 1/2" is 7)
     Date,          // a date typed "MMM d, yyyy"; a text that forms no date stores Null
-    Options,       // option buttons control(index), control(index + 1), … standing for `options`
+    Options,       // option buttons control(index), control(index + 1), … standing for `options`; none chosen: Null
 };
 
 struct DomainField {

@@ -8,7 +8,8 @@
 
 namespace vs {
 
-bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::vector<FieldSource>& fields)
+bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::vector<FieldSource>& fields,
+                bool endReadAsStart)
 {
     QString& errText = cs().gErrMsg;
     vp::Recordset* rs = nullptr;
@@ -23,7 +24,7 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
     writeEnteredPeriod(*rs, tab, withDuration, errTitle);
     for (const FieldSource& f : fields)
         vp::reportStep(errTitle, errText, [&] { rs->setField(f.field, f.value()); });
-    writeComputedPeriod(*rs, tab, errTitle);
+    writeComputedPeriod(*rs, tab, errTitle, endReadAsStart);
 
     if (!vp::reportStep(errTitle, errText, [&] { rs->update(); })) return false;
 

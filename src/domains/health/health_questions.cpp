@@ -1,0 +1,152 @@
+#include "health_questions.h"
+
+#include "health_timeline.h"
+#include "shell/window/main_window.h"
+#include "shell/commands/tab_switch.h"
+#include "shell/questions/questions.h"
+#include "shell/state/tab_table.h"
+#include "platform/convert.h"
+#include "platform/report.h"
+#include "platform/services.h"
+
+namespace vs {
+
+namespace {
+
+struct Condition {
+    const char* field;   // the answer's column and the events' Diagnose code
+    const char* title;   // the health calendar's title line
+    const char* ending;  // how the question window's first question ends
+};
+
+// Indexed by the question's number less one, which is also the condition tab's less one.
+const Condition kConditions[4] = {
+    {"HBP", "High Blood Pressure History Data Entry Window", "you had high blood pressure?"},
+    {"HBS", "High Blood Sugar History Data Entry Window", "you had high blood sugar?"},
+    {"CAN", "Cancer History Data Entry Window", "you had Cancer?"},
+    {"CLD", "Chronic Lung Disease History Data Entry Window", "you had chronic lung disease?"},
+};
+
+vp::OptionButton* yes(int q) { return ui().get<vp::OptionButton>("optYes", q); }
+vp::OptionButton* no(int q) { return ui().get<vp::OptionButton>("optNo", q); }
+
+bool answered(int q) { return yes(q)->value() || no(q)->value(); }
+
+bool allAnswered()
+{
+    for (int q = 1; q <= 4; ++q)
+        if (!answered(q)) return false;
+    return true;
+}
+
+// Set while the inner strip is turned back to the tab left (a failed save keeps its entry open).
+bool gTurningBack = false;
+
+} // namespace
+
+void dispHlthQ()
+{
+    RecordsetSlot& slot = cs().gRsHlthQ;
+    slot = vp::Recordset::open(db(), {"tblHealthQ", "SampleID=?", {cs().gSampleID}, {}});
+    if (slot->recordCount() == 0) return;
+    slot->moveLast();
+    slot->moveFirst();
+    slot->edit();
+    vp::TabStrip& inner = frmMain().SSTab2();
+    for (int q = 1; q <= 4; ++q) {
+        const QVariant v = slot->field(kConditions[q - 1].field);
+        // Null or any value but 1 and 0 leaves the question unanswered.
+        if (v.isNull() || !v.isValid()) continue;
+        const QString text = v.toString().trimmed();
+        if (text == "1") {
+            yes(q)->setValue(true);
+            inner.setTabEnabledFlag(q, true);
+        } else if (text == "0") {
+            no(q)->setValue(true);
+            inner.setTabEnabledFlag(q, false);
+        }
+    }
+}
+
+void savHlthQ()
+{
+    vp::Recordset& rs = *cs().gRsHlthQ;
+    for (int q = 1; q <= 4; ++q) rs.setField(kConditions[q - 1].field, qint16(yes(q)->value() ? 1 : 0));
+    rs.update();
+}
+
+void keepHlthQ()
+{
+    if (!caseOpen() || !allAnswered()) return;
+    // Always the open case's own row: found afresh, or added under its identifier.
+    RecordsetSlot& slot = cs().gRsHlthQ;
+    slot = vp::Recordset::open(db(), {"tblHealthQ", "SampleID=?", {cs().gSampleID}, {}});
+    if (slot->recordCount() > 0) {
+        slot->moveFirst();
+        slot->edit();
+    } else {
+        slot->addNew();
+        slot->setField("SampleID", cs().gSampleID);
+    }
+    savHlthQ();
+}
+
+void SSTab2_Click(int previousTab)
+{
+    // The strip is reached only on the health tab: before the tab is first entered its answers
+    // are only the design's and nothing of them is checked or stored.
+    if (gTurningBack || !caseOpen() || frmMain().SSTab1().tab() != 6) return;
+    vp::guardEvent("Error-SSTab2_Click!", [&] {
+        vp::TabStrip& inner = frmMain().SSTab2();
+        // An event left pending on the condition left is saved or dropped as on leaving any tab;
+        // a save that fails keeps it open on its own condition.
+        if (!settlePending(6)) {
+            gTurningBack = true;
+            inner.setTab(previousTab);
+            gTurningBack = false;
+            return;
+        }
+        closeHealthQuestions();
+        vp::Form& f = ui();
+        f.get("picHlth", 2)->setVisible(inner.tab() != 0);
+
+        if (previousTab == 0) {
+            if (!allAnswered()) {
+                inner.setTab(0);
+                vp::msgBox("You have not answered any health history questions.  Please do so before continuing.");
+                return;
+            }
+            keepHlthQ();
+        }
+
+        if (inner.tab() == 0) {
+            dispHlthQ();
+            f.get("Picture2", 12)->setVisible(false);
+            return;
+        }
+        const Condition& c = kConditions[inner.tab() - 1];
+        f.setText("Label1", c.title, 6);
+        f.get("Picture2", 12)->setVisible(true);
+        cs().gHlthDiag = c.field;
+        setHealthQuestion(QString("When did a doctor first tell you that ") + c.ending);
+        dispHlthTimeLine();
+    });
+}
+
+void wireHealthQuestions()
+{
+    vp::Form& f = ui();
+    vp::TabStrip& inner = frmMain().SSTab2();
+    QObject::connect(&inner, &vp::TabStrip::tabChanged, &inner, [](int previous) { SSTab2_Click(previous); });
+    // An answer opens or closes its condition's tab at once; nothing is stored here.
+    for (int q = 1; q <= 4; ++q) {
+        QObject::connect(f.get<vp::OptionButton>("optYes", q), &QAbstractButton::toggled, &inner, [q](bool on) {
+            if (on) frmMain().SSTab2().setTabEnabledFlag(q, true);
+        });
+        QObject::connect(f.get<vp::OptionButton>("optNo", q), &QAbstractButton::toggled, &inner, [q](bool on) {
+            if (on) frmMain().SSTab2().setTabEnabledFlag(q, false);
+        });
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,118 @@
+#include "health_rows.h"
+
+#include "health_timeline.h"
+#include "shell/window/main_window.h"
+#include "platform/geometry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vs {
+
+namespace {
+
+constexpr int kTab = 6;
+constexpr int kCountBoxTop = 650; // where the count box takes the place of the better-or-worse box
+constexpr vp::Colour kBlack = 0x000000;
+
+struct HealthRow {
+    const char* cells;
+    const char* type;
+    const char* prompt; // before "If so how many?"; none for symptoms
+};
+
+const HealthRow kRows[] = {
+    {"lblHlth", "S", nullptr},
+    {"lblHlth2", "M", "Did you have more than one medication during this third of the month? "},
+    {"lblHlth3", "H", "Were you hospitalized more than one time during this third of the month? "},
+    {"lblHlth4", "V", "Did you have more than one office visits during this third of the month? "},
+    {"lblHlth5", "O", "Did you have more than one outpatient surgery during this third of the month? "},
+};
+
+const HealthRow& rowOf(const MarkRow& r)
+{
+    for (const HealthRow& h : kRows)
+        if (r.cells == h.cells) return h;
+    return kRows[0];
+}
+
+// The row's type into the shared state and its answer box into the panel.
+void showAnswerBox(const MarkRow& r)
+{
+    const HealthRow& h = rowOf(r);
+    cs().gHlthType = h.type;
+    vp::Form& f = ui();
+    const bool symptom = h.prompt == nullptr;
+    f.get("picHlth", 3)->setVisible(symptom);
+    QWidget* count = f.get("picHlth", 4);
+    count->setVisible(!symptom);
+    QWidget* prompt = f.get("Label2");
+    if (symptom) {
+        prompt->setVisible(false);
+        return;
+    }
+    vp::setTwipsTop(count, kCountBoxTop);
+    f.setText("Label2", QString(h.prompt) + "If so how many?");
+    prompt->setVisible(true);
+}
+
+} // namespace
+
+std::vector<MarkRow> healthMarkRows()
+{
+    std::vector<MarkRow> rows;
+    for (const HealthRow& h : kRows) {
+        MarkRow r(h.cells, QString("Error-") + h.cells + "_Click!");
+        r.type = h.type;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+MarkRules healthMarkRules()
+{
+    MarkRules rules;
+    rules.openColours = {CellColour::HBPCyan, CellColour::HBSMagenta, CellColour::CANLightBlue, CellColour::CLDLightGreen};
+    rules.oneClick = true;
+    rules.hideBarOnOpen = true;
+    rules.focusAfterEnd = "txtDay"; // the start day: the event's only cell is its start
+    rules.beforeClick = showAnswerBox;
+    // A count row's new cell shows its letter at once.
+    rules.paintStart = [](const MarkRow& r, vp::CellRow& cells, int cell) {
+        if (r.type != "S") cells.setCaption(cell, r.type);
+    };
+    rules.paintRange = [](const MarkRow&, vp::CellRow& cells, int cell) { cells.setBack(cell, CellColour::SelectYellow); };
+    // The end of an event is its start: the end group stays closed from the first mark on.
+    rules.beforeAdd = [](const MarkRow&) { ui().get("picEnd", kTab)->setEnabled(false); };
+    rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs) {
+        rs.setField("Diagnose", cs().gHlthDiag);
+        rs.setField("Type", cs().gHlthType);
+    };
+    return rules;
+}
+
+void wireHealthEndFields()
+{
+    vp::Form& f = ui();
+    for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
+        auto* from = f.get<QLineEdit>(start, kTab);
+        auto* to = f.get<QLineEdit>(end, kTab);
+        QObject::connect(from, &QLineEdit::textChanged, to, [start, end] { ui().setText(end, ui().text(start, kTab), kTab); });
+    }
+    for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
+        auto* from = f.get<QComboBox>(start, kTab);
+        auto* to = f.get<QComboBox>(end, kTab);
+        QObject::connect(from, &QComboBox::currentIndexChanged, to, [to](int i) { to->setCurrentIndex(i); });
+    }
+}
+
+void blackenHighlightedCaptions()
+{
+    for (const QString& name : healthRows()) {
+        vp::CellRow* row = ui().row(name);
+        for (int c = 1; c <= vp::kCells; ++c)
+            if (row->cell(c).back == CellColour::SelectYellow) row->setFore(c, kBlack);
+    }
+}
+
+} // namespace vs

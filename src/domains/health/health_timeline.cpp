@@ -1,0 +1,103 @@
+#include "health_timeline.h"
+
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
+#include "shell/records/timeline.h"
+#include "platform/report.h"
+
+namespace vs {
+
+namespace {
+
+constexpr vp::Colour kBlack = 0x000000;
+
+// The better-or-worse answer once given, else the event's letter. On the event rows only a
+// symptom shows its answer; on the cue rows every event does.
+QString eventCaption(const vp::Recordset& rs, bool answerOfAnyType)
+{
+    const QString type = rs.field("Type").toString();
+    const QVariant answer = rs.field("Better-Worst");
+    if ((answerOfAnyType || type == "S") && answer.isValid() && !answer.isNull()) return answer.toString();
+    return type;
+}
+
+QString rowOfType(const QString& type)
+{
+    if (type == "S") return "lblHlth";
+    if (type == "M") return "lblHlth2";
+    if (type == "H") return "lblHlth3";
+    if (type == "V") return "lblHlth4";
+    return "lblHlth5";
+}
+
+} // namespace
+
+const QStringList& healthRows()
+{
+    static const QStringList rows = {"lblHlth", "lblHlth2", "lblHlth3", "lblHlth4", "lblHlth5"};
+    return rows;
+}
+
+const QStringList& healthCueRows()
+{
+    static const QStringList rows = {"lblHlthPre1", "lblHlthPre2", "lblHlthPre3", "lblHlthPre4"};
+    return rows;
+}
+
+std::optional<vp::Colour> conditionColour(const QString& diagnose)
+{
+    if (diagnose == "HBP") return CellColour::HBPCyan;
+    if (diagnose == "HBS") return CellColour::HBSMagenta;
+    if (diagnose == "CAN") return CellColour::CANLightBlue;
+    if (diagnose == "CLD") return CellColour::CLDLightGreen;
+    return std::nullopt;
+}
+
+void dispHlthTimeLine()
+{
+    const CaseState& s = cs();
+    const QString title = "Error-dispHlthTimeLine!";
+    const std::optional<vp::Colour> colour = conditionColour(s.gHlthDiag);
+    drawCaseRows(cs().gRsHlth, {"tblHealth", "SampleID=? AND Diagnose=?", {s.gSampleID, s.gHlthDiag}, {}}, title,
+                 clrHlthTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
+                     if (!colour || p.span.empty()) return;
+                     vp::CellRow& row = *ui().row(rowOfType(rs.field("Type").toString()));
+                     drawSavedPeriod(row, p.span, p.key, p.rowId, PeriodPaint{*colour, true});
+                     // The caption shows in black over the condition's colour.
+                     const QString caption = eventCaption(rs, false);
+                     for (int c = p.span.first; c <= p.span.last; ++c) {
+                         row.setCaption(c, caption);
+                         row.setFore(c, kBlack);
+                     }
+                 });
+    // The cue rows follow every drawing, also of a condition without events.
+    vp::reportStep(title, cs().gErrMsg, dispHlthPreview);
+}
+
+void clrHlthTimeLine()
+{
+    for (const QString& name : healthRows()) clearBarRow(*ui().row(name));
+}
+
+void dispHlthPreview()
+{
+    hideCueRows(healthCueRows());
+    auto rs = vp::Recordset::open(db(), {"tblHealth", "SampleID=?", {cs().gSampleID}, {}});
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        const std::optional<vp::Colour> colour = conditionColour(rs->field("Diagnose").toString());
+        int start = 0;
+        // An event of no known condition, or whose start lies off the calendar, has no cue cell.
+        if (!colour || !vp::skipStep([&] { start = storedIndex(rs->field("SIndex")); })) continue;
+        if (start < 1 || start > vp::kCells) continue;
+        // Symptoms on the first two rows, the other events on the last two; a second event starting
+        // in the same cell goes one row down, a third overwrites the second.
+        const bool symptom = rs->field("Type").toString() == "S";
+        const QString& first = healthCueRows().at(symptom ? 0 : 2);
+        const QString& second = healthCueRows().at(symptom ? 1 : 3);
+        const QString target = ui().row(first)->cell(start).visible ? second : first;
+        showCueCell({target}, start, eventCaption(*rs, true));
+        ui().row(target)->setBack(start, *colour);
+    }
+}
+
+} // namespace vs

@@ -1,0 +1,25 @@
+#pragma once
+// The chosen condition's events on the five health rows, in the condition's colour with their key
+// in each cell's tag, and the start cells of all the case's events on the four cue rows.
+#include "platform/controls.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace vs {
+
+// The five event rows, symptoms first.
+const QStringList& healthRows();
+// The four cue rows.
+const QStringList& healthCueRows();
+// The colour of a condition code ("HBP", "HBS", "CAN", "CLD"); none for any other text.
+std::optional<vp::Colour> conditionColour(const QString& diagnose);
+
+// Draws the chosen condition's events (gHlthDiag) afresh, then the cue rows.
+void dispHlthTimeLine();
+// Empties the five rows: no caption, no key, the season colour.
+void clrHlthTimeLine();
+// Draws the start cell of every event of the case on the cue rows.
+void dispHlthPreview();
+
+} // namespace vs

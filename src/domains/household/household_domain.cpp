@@ -38,7 +38,7 @@ void keepMarkerCells()
         for (int c = 1; c <= vp::kCells; ++c) {
             const vp::Cell& cell = row.cell(c);
             if (cell.tag.isEmpty() || cell.back != CellColour::SelectYellow || !showsRecord(cell, key, rowId)) continue;
-            row.setBack(c, seasonColour(c));
+            row.setBack(c, markerBack(m, c));
             row.setFore(c, CellColour::SavedBlue);
         }
     }
@@ -75,10 +75,9 @@ void registerHousehold()
                 {"Age", "txtHH", 2, FieldKind::LeadingNumber},
                 {"CurAge", "txtHH", 3, FieldKind::LeadingNumber},
                 {"Note", "txtHH", 4}};
-    // A period is looked for among its own member's periods.
-    d.caseQuery = [] {
-        return vp::Query{"tblHHComposition", "SampleID=? AND PerNum=?", {cs().gSampleID, QString::number(cs().gPerNum)}, {}};
-    };
+    // A period is looked for among its own member's periods, the member number read as the
+    // drawing reads it.
+    d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };
 
     for (int m = 1; m <= kMembers; ++m) d.rows.emplace_back(memberRow(m), clickTitle(m), m);
     // A drawn cell, its marker letters included, opens its period at any time; a cell showing

@@ -6,6 +6,7 @@
 #include "shell/records/timeline.h"
 #include "platform/convert.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace vs {
@@ -13,6 +14,13 @@ namespace vs {
 namespace {
 const QStringList kCueRows = {"lblHHPre3", "lblHHPre4", "lblHHPre5"};
 constexpr int kMembers = 20;
+
+// Keyed by member × 100 + cell.
+QHash<int, vp::Colour>& markerBacks()
+{
+    static QHash<int, vp::Colour> backs;
+    return backs;
+}
 
 bool onCalendar(int c) { return c >= 1 && c <= vp::kCells; }
 
@@ -29,10 +37,11 @@ void paintKeyed(vp::CellRow& row, int c, const QString& key, qint64 rowId)
 // A first or last cell: its marker letter over the cell's own background, or, without a marker,
 // a keyed cell like those inside. The letter's cell keeps the key in its tag so that it opens
 // the period too.
-void paintEnd(vp::CellRow& row, int c, const QVariant& marker, const QString& key, qint64 rowId)
+void paintEnd(int m, vp::CellRow& row, int c, const QVariant& marker, const QString& key, qint64 rowId)
 {
     if (!onCalendar(c)) return;
     if (!marker.isValid() || marker.isNull()) return paintKeyed(row, c, key, rowId);
+    markerBacks().insert(m * 100 + c, row.cell(c).back);
     row.setFore(c, CellColour::SavedBlue);
     row.setCaption(c, marker.toString());
     row.setTag(c, key);
@@ -40,15 +49,16 @@ void paintEnd(vp::CellRow& row, int c, const QVariant& marker, const QString& ke
 }
 
 QString text(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+} // namespace
 
-// The member a stored number stands for, 0 when it names no row.
 int memberOf(const QVariant& perNum)
 {
     if (!perNum.isValid() || perNum.isNull()) return 0;
     const double v = vp::val(perNum.toString());
     return v >= 1 && v <= kMembers && v == int(v) ? int(v) : 0;
 }
-} // namespace
+
+vp::Colour markerBack(int m, int cell) { return markerBacks().value(m * 100 + cell, seasonColour(cell)); }
 
 QString memberRow(int m) { return "lblHH" + QString::number(m); }
 
@@ -72,8 +82,8 @@ void dispHHTimeLine()
                          const int from = std::max(std::min(p.start, p.end) + 1, 1);
                          const int to = std::min(std::max(p.start, p.end) - 1, vp::kCells);
                          for (int c = from; c <= to; ++c) paintKeyed(row, c, p.key, p.rowId);
-                         paintEnd(row, p.start, sMarker, p.key, p.rowId);
-                         paintEnd(row, p.end, eMarker, p.key, p.rowId);
+                         paintEnd(m, row, p.start, sMarker, p.key, p.rowId);
+                         paintEnd(m, row, p.end, eMarker, p.key, p.rowId);
                          auto* header = ui().get<vp::Label>("lblRes", m);
                          header->setCaption(text(first) + " " + text(last));
                          header->setForeColour(CellColour::SavedBlue);
@@ -90,6 +100,7 @@ void clrHHTimeLine()
         clearBarRow(*ui().row(memberRow(m)));
         dropPendingStart(memberRow(m));
     }
+    markerBacks().clear();
     hideCueRows(kCueRows);
     for (int m = 1; m <= kMembers; ++m) {
         auto* header = ui().get<vp::Label>("lblRes", m);

@@ -394,6 +394,36 @@ TEST_F(Household, AnEndClickBeforeTheStartIsRefused)
     EXPECT_EQ(vs::cs().gRsHH->field("PerNum").toString(), "8");
 }
 
+TEST_F(Household, OverlappingPeriodsOfOneMemberOpenTheOneDrawnLast)
+{
+    insert("9", 10, 20, ", FName, SMarker, EMarker", ", 'Ida', 'B', 'X'");
+    insert("09", 15, 25, ", FName, SMarker, EMarker", ", 'Ivy', 'N', 'O'");
+    selectTab(1);
+    selectTab(2);
+    // The later period's start letter lies on a cell the earlier one painted blue.
+    EXPECT_EQ(cell(row(9), 15).caption, "N");
+    EXPECT_EQ(cell(row(9), 15).back, SavedBlue);
+    expectInside(9, 11, 14, "20");
+    expectInside(9, 16, 24, "25");
+    expectLetter(9, 25, "O");
+    EXPECT_EQ(header(9)->caption(), "Ivy ");
+
+    click(9, 20);
+    ASSERT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtHH", 0), "Ivy");
+    for (int k = 16; k <= 24; ++k) EXPECT_EQ(cell(row(9), k).back, SelectYellow) << k;
+    EXPECT_EQ(cell(row(9), 14).back, SavedBlue);
+    // Its marker cells keep the look they were drawn with.
+    EXPECT_EQ(cell(row(9), 15).back, SavedBlue);
+    expectLetter(9, 25, "O");
+    clickButton("cmdCancel", 2);
+    expectInside(9, 16, 24, "25");
+
+    click(9, 12);
+    EXPECT_EQ(f().text("txtHH", 0), "Ida");
+    clickButton("cmdCancel", 2);
+}
+
 TEST_F(Household, AnEndTakesItsOwnRowsStart)
 {
     click(1, 10);

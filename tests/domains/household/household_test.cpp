@@ -3,6 +3,7 @@
 #include "support/app_fixture.h"
 
 #include "shell/records/case_state.h"
+#include "shell/records/domain.h"
 #include "shell/calendar/cell_colours.h"
 #include "platform/controls.h"
 
@@ -144,6 +145,27 @@ TEST_F(Household, MarkedPeriodIsStoredDrawnAndCued)
     EXPECT_EQ(memberBoxes(), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(f().text("cboSMarker", 2), "X");
     EXPECT_EQ(f().text("cboEMarker", 2), "X");
+
+    // Another case shows none of it.
+    ASSERT_TRUE(openCase("0013-003"));
+    expectEmpty(3, {8, 9, 19, 20});
+    EXPECT_EQ(header(3)->caption(), "Residence# 3");
+    expectCues({});
+}
+
+TEST_F(Household, ClickErrorsCarryTheirRowsTitles)
+{
+    const std::map<int, QString> titles = {{1, "Error-lblHH1_Click!"},   {3, "Error-lblhh3_Click!"},
+                                           {6, "Error-lblhh6_Click!"},   {7, "Error-lblHH7_Click!"},
+                                           {9, "Error-lblHH9_Click!"},   {10, "Error-lblhh10_Click!"},
+                                           {20, "Error-lblhh20_Click!"}};
+    const vs::Domain& d = vs::domainOf(2);
+    ASSERT_EQ(d.rows.size(), 20u);
+    for (const auto& [m, title] : titles) {
+        EXPECT_EQ(d.rows.at(size_t(m - 1)).cells, row(m));
+        EXPECT_EQ(d.rows.at(size_t(m - 1)).number, m);
+        EXPECT_EQ(d.rows.at(size_t(m - 1)).errorTitle, title);
+    }
 }
 
 TEST_F(Household, EmptyCaseShowsNumberedHeadersAndNoCues)

@@ -1,25 +1,110 @@
 #include "household_domain.h"
 
+#include "household_member.h"
+#include "household_timeline.h"
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
 #include "shell/records/domain.h"
+#include "platform/services.h"
 
 namespace vs {
+
+namespace {
+constexpr int kTab = 2;
+constexpr int kMembers = 20;
+
+DomainField marker(const QString& field, const QString& control)
+{
+    DomainField f(field, control, kTab);
+    f.cleared = "X"; // the default letter
+    return f;
+}
+
+// The handlers' error titles, spelled as the program always has.
+QString clickTitle(int m)
+{
+    const bool lower = (m >= 3 && m <= 6) || m >= 10;
+    return QString("Error-%1%2_Click!").arg(lower ? "lblhh" : "lblHH").arg(m);
+}
+
+// The first and last cells of a period keep their marker letter and look while the period is
+// open; only the cells between them turn yellow.
+void keepMarkerCells()
+{
+    const qint64 rowId = tabEntry(kTab).openRowId;
+    const QString key = QString::number(cs().gHHEIdx);
+    for (int m = 1; m <= kMembers; ++m) {
+        vp::CellRow& row = *ui().row(memberRow(m));
+        for (int c = 1; c <= vp::kCells; ++c) {
+            const vp::Cell& cell = row.cell(c);
+            if (cell.tag.isEmpty() || cell.back != CellColour::SelectYellow || !showsRecord(cell, key, rowId)) continue;
+            row.setBack(c, markerBack(m, c));
+            row.setFore(c, CellColour::SavedBlue);
+        }
+    }
+}
+
+// Names and ages of the member's first period, in the boxes of the new period.
+void prefillMember()
+{
+    ui().setText("cboSMarker", "X", kTab);
+    ui().setText("cboEMarker", "X", kTab);
+    getHHName();
+    const CaseState& s = cs();
+    ui().setText("txtHH", s.gHHFName, 0);
+    ui().setText("txtHH", s.gHHLName, 1);
+    ui().setText("txtHH", QString::number(s.gHHAge), 2);
+    ui().setText("txtHH", QString::number(s.gHHCurAge), 3);
+}
+} // namespace
 
 void registerHousehold()
 {
     Domain d;
-    d.tab = 2;
+    d.tab = kTab;
     d.panel = "picHH";
     d.table = "tblHHComposition";
     d.slot = &CaseState::gRsHH;
     d.keySlot = &CaseState::gHHEIdx;
     d.saveTitle = "Error-savHH!";
     d.openTitle = "Error-dispHHDataEntry!";
-    // New: the next member, one above the highest stored; a case with no members begins none.
+    d.fields = {marker("SMarker", "cboSMarker"),
+                marker("EMarker", "cboEMarker"),
+                {"FName", "txtHH", 0},
+                {"LName", "txtHH", 1},
+                {"Age", "txtHH", 2, FieldKind::LeadingNumber},
+                {"CurAge", "txtHH", 3, FieldKind::LeadingNumber},
+                {"Note", "txtHH", 4}};
+    // A period is looked for among its own member's periods, the member number read as the
+    // drawing reads it.
+    d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };
+
+    for (int m = 1; m <= kMembers; ++m) d.rows.emplace_back(memberRow(m), clickTitle(m), m);
+    // A drawn cell, its marker letters included, opens its period at any time; a cell showing
+    // anything else takes no click; a range turns yellow whatever it covers.
+    d.rules.openColours = {CellColour::SavedBlue, CellColour::PlainWhite, CellColour::SeasonFace};
+    d.rules.pendingBlocksOpen = false;
+    d.rules.ignoreCaptioned = true;
+    d.rules.hideBarOnOpen = true;
+    d.rules.beforeClick = [](const MarkRow& r) { cs().gPerNum = qint16(r.number); };
+    d.rules.beforeAdd = [](const MarkRow&) { prefillMember(); };
+    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs) { rs.setField("PerNum", QString::number(r.number)); };
+    d.rules.paintRange = [](const MarkRow&, vp::CellRow& row, int c) { row.setBack(c, CellColour::SelectYellow); };
+
+    d.afterOpen = keepMarkerCells;
+    d.drawRows = dispHHTimeLine;
+    d.clearRows = clrHHTimeLine;
+    // New: the next member, one above the highest stored; a case with no members begins none,
+    // and there is no row for a member above the twentieth.
     d.beginNew = [] {
-        const int next = nextNumber(2, "PerNum");
+        const int next = nextNumber(kTab, "PerNum");
         if (next == 0) return;
+        if (next > kMembers) {
+            vp::msgBox("All 20 household member rows are in use.", vp::MsgButtons::Ok, vp::MsgIcon::Information);
+            return;
+        }
         cs().gPerNum = qint16(next);
-        beginPendingRow(2).setField("PerNum", QString::number(next));
+        beginPendingRow(kTab).setField("PerNum", QString::number(next));
     };
     registerDomain(d);
 }

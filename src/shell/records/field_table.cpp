@@ -64,7 +64,7 @@ void showField(const DomainField& f, const QVariant& v)
 
 void clearField(const DomainField& f)
 {
-    if (f.kind != FieldKind::Options) return ui().setText(f.control, QString(), f.index);
+    if (f.kind != FieldKind::Options) return ui().setText(f.control, f.cleared, f.index);
     for (int k = 0; k < f.options.size(); ++k) option(f, k)->setValue(false);
 }
 

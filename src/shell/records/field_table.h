@@ -27,6 +27,7 @@ struct DomainField {
     int index = -1;
     FieldKind kind = FieldKind::Text;
     QStringList options; // Options: the stored value of each button in turn
+    QString cleared;     // what the panel's clear puts in (a drop-down list's default item)
 };
 
 // The value a field's control holds, as it is stored.

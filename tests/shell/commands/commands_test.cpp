@@ -39,7 +39,7 @@ TEST_F(Commands, NewNumbersMembersAndJobsOneAboveTheHighest)
     };
     const Case cases[] = {
         {2, "tblHHComposition", "PerNum", {"1", "2", "7"}, "8"},
-        {2, "tblHHComposition", "PerNum", {"20"}, "21"},
+        {2, "tblHHComposition", "PerNum", {"20"}, ""}, // no row for a 21st member
         {3, "tblEmployment", "JobNum", {"9", "10"}, "11"},
         {3, "tblEmployment", "JobNum", {}, ""},
     };

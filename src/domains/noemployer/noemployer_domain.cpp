@@ -45,6 +45,7 @@ void registerNoEmployer()
     d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs) { rs.setField("Type", r.type); };
     // Both rows share the keys (a spell's end cell): a spell is the one of the row clicked.
     d.matches = [](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().gUnempType; };
+    d.openedRows = [] { return QStringList{rowOfType(cs().gUnempType)}; };
     d.afterOpen = [] {
         hideTypeList();
         starOpenedSpell();

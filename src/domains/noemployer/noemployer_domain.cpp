@@ -64,8 +64,7 @@ void registerNoEmployer()
     d.beginFromList = [](int selected) {
         // A spell pending already would be dropped by a new one.
         if (pendingOn(kTab)) return;
-        cs().gUnempType = selected == 0 ? "Looking" : "Not Looking";
-        beginPendingRow(kTab).setField("Type", cs().gUnempType);
+        beginPendingRow(kTab).setField("Type", selected == 0 ? "Looking" : "Not Looking");
         hideTypeList();
     };
     registerDomain(d);

@@ -99,8 +99,12 @@ void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle, bo
     const bool end = !endReadAsStart;
     vp::reportStep(errTitle, err, [&] { rs.setField("SIndex", cellIndex(startFields(tab), false)); });
     vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(endFields(tab), end)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), end)); });
+    // A date that cannot be formed is reported and stored as none: an edited row never keeps the
+    // date of fields it no longer has.
+    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); }))
+        vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", QVariant()); });
+    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), end)); }))
+        vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", QVariant()); });
 }
 
 } // namespace vs

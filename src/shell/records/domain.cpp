@@ -114,7 +114,7 @@ bool openDomainRecord(int tab)
     vp::reportStep(d.openTitle, cs().gErrMsg, [&] {
         const qint64 rowId = tabEntry(tab).openRowId;
         const qint16 key = openedKey(tab);
-        highlightRecord(rowNames(d), QString::number(key), rowId, rowId ? vp::kCells : key);
+        highlightRecord(d.openedRows ? d.openedRows() : rowNames(d), QString::number(key), rowId, rowId ? vp::kCells : key);
     });
     if (found) vp::reportStep(d.openTitle, cs().gErrMsg, [&] { call(d.afterOpen); });
     return found;

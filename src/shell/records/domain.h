@@ -46,6 +46,9 @@ struct Domain {
     MarkRules rules;
     // Rows where an opened record is highlighted; empty: the bound rows.
     QStringList highlightRows;
+    // Rows where the record just opened is highlighted, chosen as it opens (by the row clicked);
+    // empty: highlightRows.
+    std::function<QStringList()> openedRows;
 
     QString leaveBox;
     int leaveBoxIndex = -1;

@@ -1,0 +1,18 @@
+#pragma once
+// What the no-employer rows know of each other and of the jobs: which row stands for which
+// type, and whether the job cue row of the tab shows a job at a cell.
+#include <QString>
+
+namespace vs {
+
+inline const QString kLookingRow = QStringLiteral("lblUnemp");
+inline const QString kNotLookingRow = QStringLiteral("lblUnemp2");
+
+// The row a stored type is drawn on ("Looking", "Not Looking"); empty for any other text.
+QString rowOfType(const QString& type);
+// The row across from `row`.
+QString otherRow(const QString& row);
+// True where the job cue row of the tab shows a job (the employment timeline draws it first).
+bool jobShownAt(int cell);
+
+} // namespace vs

@@ -1,0 +1,56 @@
+#include "noemployer_stars.h"
+
+#include "noemployer_rows.h"
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
+#include "shell/marking/pick_row.h"
+#include "shell/state/tab_table.h"
+
+namespace vs {
+
+namespace {
+
+constexpr int kTab = 4;
+
+void star(vp::CellRow& cells, int cell)
+{
+    cells.setBack(cell, CellColour::SelectYellow);
+    cells.setFore(cell, CellColour::ConflictRed);
+    cells.setCaption(cell, "*");
+}
+
+vp::Colour otherBack(const MarkRow& row, int cell) { return ui().row(otherRow(row.cells))->cell(cell).back; }
+
+} // namespace
+
+void starStartCell(const MarkRow& row, vp::CellRow& cells, int cell)
+{
+    if (jobShownAt(cell)) star(cells, cell);
+    const vp::Colour other = otherBack(row, cell);
+    if (other == CellColour::SavedBlue || other == CellColour::ConflictRed) star(cells, cell);
+}
+
+void starRangeCell(const MarkRow& row, vp::CellRow& cells, int cell)
+{
+    if (jobShownAt(cell)) star(cells, cell);
+    // A red cell across is a spell already in conflict with one on this row: this row's cell is
+    // then itself a saved cell and shows plain red.
+    if (otherBack(row, cell) == CellColour::SavedBlue) star(cells, cell);
+}
+
+void starOpenedSpell()
+{
+    const QString rowName = rowOfType(cs().gUnempType);
+    if (rowName.isEmpty()) return;
+    vp::CellRow& cells = *ui().row(rowName);
+    vp::CellRow& other = *ui().row(otherRow(rowName));
+    const TabEntry& t = tabEntry(kTab);
+    const QString key = QString::number(openedKey(kTab));
+    for (int c = 1; c <= vp::kCells; ++c) {
+        const vp::Cell& cell = cells.cell(c);
+        if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, t.openRowId)) continue;
+        if (jobShownAt(c) || other.cell(c).back == CellColour::ConflictRed) star(cells, c);
+    }
+}
+
+} // namespace vs

@@ -98,8 +98,12 @@ void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle)
     QString& err = cs().gErrMsg;
     vp::reportStep(errTitle, err, [&] { rs.setField("SIndex", cellIndex(startFields(tab), false)); });
     vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(endFields(tab), true)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), true)); });
+    // A date that cannot be formed is stored as Null, never left as the row's previous date.
+    const QVariant noDate(QMetaType(QMetaType::QDate));
+    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); }))
+        vp::skipStep([&] { rs.setField("cSDate", noDate); });
+    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), true)); }))
+        vp::skipStep([&] { rs.setField("cEDate", noDate); });
 }
 
 } // namespace vs

@@ -37,7 +37,8 @@ extern const PeriodControl kDurationPeriod[4];
 // SYear, SMonth, SBy3rd, SDay, EYear, EMonth, Eby3rd, EDay as the controls of tab `tab` show
 // them; with `withDuration` also DD, WW, MM, YY as the numeric values of the duration boxes.
 void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle);
-// SIndex, EIndex, cSDate and cEDate computed from the date fields of tab `tab`.
+// SIndex, EIndex, cSDate and cEDate computed from the date fields of tab `tab`; a date that
+// cannot be formed is reported and stored as Null.
 void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle);
 
 } // namespace vs

@@ -401,6 +401,15 @@ TEST_F(TimeAway, LeavingTheTabStoresAPendingSpellAndADateThatCannotBeFormedAsNul
     EXPECT_EQ(field("cSDate IS NULL", "Note='flu'"), "1");
     EXPECT_EQ(field("cEDate", "Note='flu'"), "1996-04-21");
 
+    // Opened and left with the start year emptied: the edit is dropped, the stored spell kept.
+    selectTab(5);
+    clickCell("lblTA4", 11);
+    ASSERT_TRUE(panelOpen());
+    type("txtYear", "", 5);
+    type("txtTA", "not kept");
+    selectTab(0);
+    EXPECT_EQ(field("SYear || '|' || Note", "Type='Self'"), "P|flu");
+
     // A new spell left with its start year empty is dropped; one with it filled is stored, even
     // ending before it starts.
     selectTab(5);

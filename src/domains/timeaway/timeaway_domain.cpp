@@ -43,6 +43,7 @@ void registerTimeAway()
     // Saved cells inside the range turn yellow like the others; the star tells them apart.
     d.rules.paintRange = [](const MarkRow&, vp::CellRow& row, int k) { row.setBack(k, CellColour::SelectYellow); };
     d.rules.afterRangeCell = [](const MarkRow&, vp::CellRow& row, int k) { starIfTaken(row, k); };
+    // The type list goes when the panel opens: a choice in it would begin a second spell.
     d.rules.beforeAdd = [](const MarkRow&) { typeList()->setVisible(false); };
     d.rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs) { rs.setField("Type", cs().gTAType); };
     // Two kinds ending in the same cell share a key: the row clicked tells which one is meant.

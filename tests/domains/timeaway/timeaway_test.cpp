@@ -230,6 +230,21 @@ TEST_F(TimeAway, EachKindIsStoredWithItsCodeFromItsRowOrFromTheTypeList)
     EXPECT_EQ(f().get<QListWidget>("ListBox1", 1)->item(2)->text(), "Tempaorarily Laid Off");
 }
 
+TEST_F(TimeAway, EachRowKeepsItsOwnStartAndWritesItsOwnKind)
+{
+    enterWithJobs(1, 72);
+    clickCell("lblTA", 10);
+    clickCell("lblTA3", 20);
+    EXPECT_EQ(f().text("cboMonth", 5), "JUL"); // the later start shows
+    clickCell("lblTA", 12);
+    ASSERT_EQ(vs::cs().gRsTA->editMode(), vp::EditAdd);
+    EXPECT_EQ(vs::cs().gRsTA->field("Type").toString(), "Vacation");
+    EXPECT_EQ(f().text("cboMonth", 5), "APR");
+    for (int k = 10; k <= 12; ++k) EXPECT_EQ(cell("lblTA", k).back, SelectYellow) << k;
+    clickButton("cmdOK", 5);
+    EXPECT_EQ(field("Type || '|' || SIndex || '|' || EIndex", "1"), "Vacation|10|12");
+}
+
 TEST_F(TimeAway, TheTypeListIsHiddenWhenThePanelOpensAndIgnoredWhileASpellIsPending)
 {
     store({{"Vacation", 45, 48}});

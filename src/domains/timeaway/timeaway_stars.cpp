@@ -1,0 +1,58 @@
+#include "timeaway_stars.h"
+
+#include "timeaway_timeline.h"
+#include "shell/window/main_window.h"
+#include "shell/drawing/cell_drawing.h"
+#include "shell/state/tab_table.h"
+
+namespace vs {
+
+namespace {
+
+constexpr int kTab = 5;
+
+void star(vp::CellRow& row, int k)
+{
+    row.setBack(k, CellColour::SelectYellow);
+    row.setFore(k, CellColour::ConflictRed);
+    row.setCaption(k, "*");
+}
+
+bool flagged(const char* flagRow, int k) { return ui().row(flagRow)->cell(k).back == CellColour::FlagGreen; }
+
+} // namespace
+
+void starIfTaken(vp::CellRow& row, int k)
+{
+    if (!ui().row("lblEmpPre5")->cell(k).visible || flagged("lblTAPre", k)) star(row, k);
+}
+
+void starOpenedConflicts()
+{
+    const TabEntry& t = tabEntry(kTab);
+    const QString key = QString::number(openedKey(kTab));
+    for (const QString& name : kTARows) {
+        vp::CellRow* row = ui().row(name);
+        for (int k = 1; k <= vp::kCells; ++k) {
+            const vp::Cell& c = row->cell(k);
+            if (c.back != CellColour::SelectYellow || !showsRecord(c, key, t.openRowId)) continue;
+            if (!flagged("lblTAPre2", k)) continue;
+            // The key moves to the tag, so Cancel still knows the starred cell as this spell's.
+            row->setTag(k, cellKey(c));
+            star(*row, k);
+        }
+    }
+}
+
+void turnBackTACell(const QString& rowName, int k)
+{
+    vp::CellRow* row = ui().row(rowName);
+    const vp::Colour drawn = flagged("lblTAPre2", k) ? CellColour::ConflictRed : CellColour::SavedBlue;
+    const QString key = cellKey(row->cell(k));
+    row->setBack(k, drawn);
+    row->setFore(k, drawn);
+    row->setTag(k, QString());
+    row->setCaption(k, key);
+}
+
+} // namespace vs

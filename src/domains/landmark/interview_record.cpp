@@ -14,6 +14,18 @@ namespace {
 
 const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime"};
 
+// The boxes as the case's row filled them, and whether what they hold is still to be stored
+// because the store refused it.
+QStringList gShown;
+bool gUnsaved = false;
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const char* box : kIWBoxes) texts << ui().text(box);
+    return texts;
+}
+
 // A Null part of a name or address counts as "".
 QString part(vp::Recordset& rs, const char* field)
 {
@@ -98,7 +110,11 @@ void dispRespInfo()
 void clrIWInfo()
 {
     for (const char* box : kIWBoxes) ui().setText(box, QString());
+    gShown = boxTexts();
+    gUnsaved = false;
 }
+
+bool iwUnsaved() { return gUnsaved; }
 
 void dispIWInfo()
 {
@@ -120,6 +136,7 @@ void dispIWInfo()
     });
     vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
     vp::skipStep([&] { ui().setText("txtIWETime", fieldText(rs.field("ETime"))); });
+    gShown = boxTexts();
 }
 
 void savIWInfo()
@@ -127,9 +144,19 @@ void savIWInfo()
     CaseState& s = cs();
     // With no case open, or its row gone, there is nothing to store.
     if (s.gSampleID.isEmpty()) return;
+    // A file open for viewing is not written when nothing was typed into the boxes.
+    if (db().isReadOnly() && boxTexts() == gShown) {
+        gUnsaved = false;
+        return;
+    }
+    // Until the row is stored, what the boxes hold is kept on screen (see the landmark tab's entry).
+    gUnsaved = true;
     s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
     vp::Recordset& rs = *s.gRsResp;
-    if (rs.recordCount() == 0) return;
+    if (rs.recordCount() == 0) {
+        gUnsaved = false;
+        return;
+    }
     rs.edit();
     rs.setField("IWID", ui().text("txtID"));
     rs.setField("IWName", ui().text("txtIWName"));
@@ -141,10 +168,13 @@ void savIWInfo()
     try {
         rs.update();
     } catch (...) {
-        // A refused update is reported once by the caller; nothing stays pending.
+        // A refused update is reported once by the caller; nothing stays pending, and the boxes
+        // keep what was typed for the next try.
         rs.cancelUpdate();
         throw;
     }
+    gUnsaved = false;
+    gShown = boxTexts();
 }
 
 } // namespace vs

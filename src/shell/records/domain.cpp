@@ -51,6 +51,7 @@ void registerDomain(const Domain& d)
     t.enter = d.enter;
     t.reset = d.reset;
     t.settle = d.settle;
+    t.holdsUnsaved = d.holdsUnsaved;
     t.leaveBox = d.leaveBox;
     t.leaveBoxIndex = d.leaveBoxIndex;
     t.rows = rowNames(d);

@@ -89,6 +89,13 @@ void SSTab1_Click(int previousTab)
     if (!caseOpen()) return;
     vp::UserAction action;
     settleTab(previousTab);
+    // Work another tab kept on screen after the store refused it is tried again (a file open
+    // for viewing only would refuse it again).
+    const bool writable = cs().gDB && cs().gDB->isOpen() && !cs().gDB->isReadOnly();
+    for (int t = 0; writable && t < kTabs; ++t) {
+        const TabEntry& e = tabEntry(t);
+        if (t != previousTab && e.holdsUnsaved && e.holdsUnsaved()) settleTab(t);
+    }
     QString errText;
     vp::reportStep("Error-SSTab1_Click!", errText, [] { enterTab(frmMain().SSTab1().tab()); });
 }

@@ -18,6 +18,9 @@ const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtL
 // because the store refused it.
 QStringList gShown;
 bool gUnsaved = false;
+// The boxes were filled from the case's row; when the store refused that, they are empty, and
+// storing them whole would write empty details over the stored ones.
+bool gLoaded = false;
 
 QStringList boxTexts()
 {
@@ -112,6 +115,7 @@ void clrIWInfo()
     for (const char* box : kIWBoxes) ui().setText(box, QString());
     gShown = boxTexts();
     gUnsaved = false;
+    gLoaded = false;
 }
 
 bool iwUnsaved() { return gUnsaved; }
@@ -137,6 +141,7 @@ void dispIWInfo()
     vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
     vp::skipStep([&] { ui().setText("txtIWETime", fieldText(rs.field("ETime"))); });
     gShown = boxTexts();
+    gLoaded = true;
 }
 
 void savIWInfo()
@@ -158,13 +163,18 @@ void savIWInfo()
         return;
     }
     rs.edit();
-    rs.setField("IWID", ui().text("txtID"));
-    rs.setField("IWName", ui().text("txtIWName"));
-    rs.setField("IWDate", asShortDate(ui().text("txtIWDate")));
-    rs.setField("STime", asTime(ui().text("txtIWSTime")));
-    rs.setField("ETime", asTime(ui().text("txtIWETime")));
+    // Boxes never filled from the row store only what was typed into them.
+    auto write = [&](const char* field, const char* box, const QString& value) {
+        if (gLoaded || !ui().text(box).isEmpty()) rs.setField(field, value);
+    };
+    write("IWID", "txtID", ui().text("txtID"));
+    write("IWName", "txtIWName", ui().text("txtIWName"));
+    write("IWDate", "txtIWDate", asShortDate(ui().text("txtIWDate")));
+    write("STime", "txtIWSTime", asTime(ui().text("txtIWSTime")));
+    write("ETime", "txtIWETime", asTime(ui().text("txtIWETime")));
     const QString lanEnd = ui().text("txtLanETime");
-    rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
+    if (gLoaded || !lanEnd.isEmpty())
+        rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
     try {
         rs.update();
     } catch (...) {

@@ -10,6 +10,7 @@
 #include "platform/recordset.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -128,6 +129,29 @@ TEST_F(Refusal, InterviewerDetailsKeptOnAnotherTabAreStoredBeforeAnotherCaseOpen
     release();
     ASSERT_TRUE(openCase("0013-003"));
     EXPECT_EQ(scalar("SELECT IWName FROM tblRespondent WHERE SampleID='0013-002'"), "Ann Typed");
+    EXPECT_EQ(shown(), 1u);
+}
+
+TEST_F(Refusal, ACaseOpenedWhileTheFileIsHeldNeverStoresEmptyDetailsOverItsOwn)
+{
+    db.exec("UPDATE tblRespondent SET IWID='55', IWName='Bo' WHERE SampleID='0013-003'");
+    vs::setLookupRunner([&](vs::SampleFind& d) {
+        d.show();
+        d.txtSampleID->setValue("0013-003");
+        hold();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        d.hide();
+    });
+    vs::cmdOpen_Click();
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    release();
+    EXPECT_EQ(f().text("txtID"), "");
+    type("txtIWName", "Cy");
+    selectTab(1);
+    EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-003'"), "55/Cy");
+    selectTab(0);
+    EXPECT_EQ(f().text("txtID"), "55");
     EXPECT_EQ(shown(), 1u);
 }
 

@@ -395,8 +395,16 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
         while (info.step())
             rs->columns_.push_back(info.column(0).toString());
     }
-    if (rs->columns_.empty())
-        throw VError(err::TableNotFound, QStringLiteral("Cannot find the table '%1'").arg(q.table));
+    if (rs->columns_.empty()) {
+        // A table gone since the start (another program changed the file) is told in plain words.
+        const char* file = sqlite3_db_filename(h, "main");
+        throw VError(err::TableNotFound,
+                     QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
+                                    "stored in it.  The work on screen is kept.  Close the program and have the "
+                                    "file restored from a copy.")
+                         .arg(QString::fromUtf8(file ? file : ""), q.table),
+                     true);
+    }
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));

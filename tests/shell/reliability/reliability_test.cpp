@@ -271,6 +271,19 @@ TEST_F(Refusal, StoredRowsTheProgramCannotDrawAreToldOncePerCaseOpening)
     EXPECT_EQ(shown(), 2u);
 }
 
+TEST_F(Refusal, ATableDroppedWhileTheProgramRunsIsToldOncePerActionInPlainWords)
+{
+    db.exec("DROP TABLE tblAddress");
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), "The case file " + db.path() +
+                              " has no table tblAddress any more, so nothing can be read from or stored in it.  The "
+                              "work on screen is kept.  Close the program and have the file restored from a copy.");
+    // Opening the case again draws every tab: still one message.
+    ASSERT_TRUE(openCase("0013-002"));
+    EXPECT_EQ(shown(), 2u);
+}
+
 struct BadDate {
     const char* year;
     const char* month;

@@ -243,6 +243,24 @@ TEST_F(Refusal, EachActionUnderALockWaitsOnceAndTellsOnce)
     EXPECT_EQ(shown(), 5u);
 }
 
+TEST_F(Refusal, QuitWhileTheFileIsHeldKeepsTheProgramAndItsWorkUntilItCanStoreThem)
+{
+    markEvent(7, 8, "Last words");
+    hold();
+    clickButton("cmdQuit1");
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(f().text("txtLan", 0), "Last words");
+
+    release();
+    clickButton("cmdQuit1");
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(scalar("SELECT Event FROM tblLandmark"), "Last words");
+    EXPECT_FALSE(scalar("SELECT ETime FROM tblRespondent WHERE SampleID='0013-002'").isEmpty());
+}
+
 TEST_F(Refusal, StoredRowsTheProgramCannotDrawAreToldOncePerCaseOpening)
 {
     db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES "

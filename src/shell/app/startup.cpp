@@ -139,7 +139,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     resetCaseState();
     p->window_ = std::make_unique<MainWindow>();
     // The file is checked once, whole, here: a damaged file or one lacking a table or column
-    // ends the program at once rather than failing piece by piece while a respondent waits.
+    // ends the program at once rather than failing step by step while a respondent waits.
     try {
         openDB(folder);
         checkCaseFile(*cs().gDB);

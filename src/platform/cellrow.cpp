@@ -1,5 +1,6 @@
 #include "cellrow.h"
 
+#include "action.h"
 #include "error.h"
 
 #include <QHelpEvent>
@@ -193,6 +194,8 @@ void CellRow::paintEvent(QPaintEvent*)
 void CellRow::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
+    // Each click on a cell is one user action (see action.h), whatever row and domain it is.
+    UserAction action;
     if (const int k = cellAt(e->position().toPoint())) emit cellClicked(k);
 }
 

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "action.h"
 #include "error.h"
 
 #include <QMouseEvent>
@@ -77,6 +78,7 @@ void Picture::setEnabledFlag(bool on)
 
 void Picture::mousePressEvent(QMouseEvent* e)
 {
+    UserAction action;
     if (enabled_ && e->button() == Qt::LeftButton) emit clicked();
     // The click was this container's own; it does not climb to the containers around it.
     e->accept();
@@ -147,6 +149,7 @@ void Label::mouseMoveEvent(QMouseEvent* e)
 
 void Label::mousePressEvent(QMouseEvent* e)
 {
+    UserAction action;
     if (e->button() == Qt::LeftButton) emit clicked();
     // A click on a label is the label's, not its container's.
     e->accept();
@@ -352,10 +355,26 @@ void OptionButton::nextCheckState()
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { emit itemClickedAt(row(it)); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        UserAction action;
+        emit itemClickedAt(row(it));
+    });
 }
 
 Button::Button(QWidget* parent) : QPushButton(parent) {}
+
+bool Button::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        UserAction action;
+        return QPushButton::event(e);
+    }
+    default: return QPushButton::event(e);
+    }
+}
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {

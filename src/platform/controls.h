@@ -170,6 +170,10 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     explicit Button(QWidget* parent = nullptr);
+
+protected:
+    // A press by mouse or key is one user action (see action.h).
+    bool event(QEvent* e) override;
 };
 
 // A vertical scroll bar whose change event fires after an arrow or page step or when a dragged

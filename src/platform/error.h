@@ -1,6 +1,7 @@
 #pragma once
 // The one error type of the program: a number and a description (without a trailing period;
-// the error report appends one).
+// the error report appends one). A plain error's description is a whole sentence for the
+// interviewer (a file the store refuses, a date that forms no date) and is shown as it is.
 #include <QString>
 #include <stdexcept>
 
@@ -8,14 +9,16 @@ namespace vp {
 
 class VError : public std::runtime_error {
 public:
-    VError(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+    VError(int number, const QString& description, bool plain = false)
+        : std::runtime_error(description.toStdString()), number_(number), description_(description), plain_(plain) {}
     int number() const { return number_; }
     const QString& description() const { return description_; }
+    bool plain() const { return plain_; }
 
 private:
     int number_;
     QString description_;
+    bool plain_;
 };
 
 // Error numbers used by the platform layer. The database layer passes SQLite's own codes through

@@ -1,5 +1,6 @@
 #include "recordset.h"
 
+#include "action.h"
 #include "connection.h"
 #include "error.h"
 
@@ -17,12 +18,43 @@ namespace vp {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+int gLockWaitMs = 5000;
+
+// What the interviewer is told when the store refuses: which file, what happened, that the work
+// on screen is kept, and what to do.
+QString refusalText(int code, const QString& file, const QString& engineText)
+{
+    const QString kept = QStringLiteral("  Nothing was stored, and the work on screen is kept.");
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The case file %1 is in use by another program.").arg(file) + kept
+               + QStringLiteral("  Try again when the other program has let go of it.");
+    case SQLITE_READONLY:
+        return QStringLiteral("The case file %1 is read-only, so nothing can be saved in it.").arg(file) + kept;
+    case SQLITE_FULL:
+        return QStringLiteral("The disk holding the case file %1 is full.").arg(file) + kept
+               + QStringLiteral("  Free some space on it and try again.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("The case file %1 is damaged (%2).").arg(file, engineText) + kept
+               + QStringLiteral("  Close the program and have the file repaired or restored from a copy.");
+    default:
+        return QStringLiteral("The case file %1 cannot be reached (%2).").arg(file, engineText) + kept
+               + QStringLiteral("  Check that the file and its disk are still there and try again.");
+    }
+}
 
 VError engineError(sqlite3* db)
 {
-    return VError(err::DatabaseEngine + sqlite3_extended_errcode(db),
-                  QString::fromUtf8(sqlite3_errmsg(db)));
+    const int code = sqlite3_extended_errcode(db);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    if (!isStoreRefusal(code)) return VError(err::DatabaseEngine + code, text);
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    VError e(err::DatabaseEngine + code, refusalText(code, QString::fromUtf8(file ? file : ""), text), true);
+    // Later steps of the same action fail at once with it, without waiting on the file again.
+    noteRefusal(e);
+    return e;
 }
 
 VError closedError()
@@ -118,6 +150,7 @@ class Statement {
 public:
     Statement(sqlite3* db, const QString& sql) : db_(db)
     {
+        throwIfRefused();
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK) {
             VError e = engineError(db_);
@@ -270,7 +303,8 @@ std::unique_ptr<Database> Database::open(const QString& path)
     }
     auto conn = std::make_shared<Connection>(handle);
     sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // One wait for a lock; a user action that meets one does not wait again (see action.h).
+    sqlite3_busy_timeout(handle, gLockWaitMs);
 
     // SQLite reads the file lazily; reading the schema tells a database from any other file.
     try {
@@ -282,7 +316,43 @@ std::unique_ptr<Database> Database::open(const QString& path)
                          QStringLiteral("Unrecognized database format '%1'").arg(path));
         throw;
     }
+    // Every write is one statement, on the disk before the call returns.
+    if (!sqlite3_db_readonly(handle, "main")) {
+        Statement sync(handle, QStringLiteral("PRAGMA synchronous=FULL"));
+        sync.step();
+    }
     return std::unique_ptr<Database>(new Database(path, std::move(conn)));
+}
+
+void Database::setLockWait(int ms) { gLockWaitMs = ms; }
+int Database::lockWait() { return gLockWaitMs; }
+
+bool Database::isReadOnly() const
+{
+    if (!isOpen()) throw closedError();
+    return sqlite3_db_readonly(conn_->handle(), "main") == 1;
+}
+
+QStringList Database::quickCheck() const
+{
+    if (!isOpen()) throw closedError();
+    Statement st(conn_->handle(), QStringLiteral("PRAGMA quick_check"));
+    QStringList problems;
+    while (st.step()) {
+        const QString line = st.column(0).toString();
+        if (line != QLatin1String("ok")) problems << line;
+    }
+    return problems;
+}
+
+QStringList Database::columnsOf(const QString& table) const
+{
+    if (!isOpen()) throw closedError();
+    Statement st(conn_->handle(), QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+    st.bind(1, table);
+    QStringList names;
+    while (st.step()) names << st.column(0).toString();
+    return names;
 }
 
 bool Database::isOpen() const
@@ -325,8 +395,16 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
         while (info.step())
             rs->columns_.push_back(info.column(0).toString());
     }
-    if (rs->columns_.empty())
-        throw VError(err::TableNotFound, QStringLiteral("Cannot find the table '%1'").arg(q.table));
+    if (rs->columns_.empty()) {
+        // A table gone since the start (another program changed the file) is told in plain words.
+        const char* file = sqlite3_db_filename(h, "main");
+        throw VError(err::TableNotFound,
+                     QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
+                                    "stored in it.  The work on screen is kept.  Close the program and have the "
+                                    "file restored from a copy.")
+                         .arg(QString::fromUtf8(file ? file : ""), q.table),
+                     true);
+    }
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
@@ -557,13 +635,13 @@ void Recordset::cancelUpdate()
 
 void Recordset::deleteRow()
 {
-    requireOpen();
-    cancelUpdate();
     requireCurrent();
     Row& row = rows_[size_t(pos_)];
     Statement st(conn_->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteId(table_)));
     st.bind(1, QVariant(qlonglong(row.rowid)));
     st.step();
+    // A pending edit ends only once the delete has gone through: a refused delete keeps it.
+    cancelUpdate();
     row.deleted = true;
 }
 

@@ -3,6 +3,7 @@
 // most one pending row (added or opened for editing) that Update writes. Values are bound as
 // parameters; nothing is spliced into SQL text.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
@@ -28,6 +29,17 @@ public:
     // Closes the connection; every recordset opened from it ends (any further use raises VError).
     void close();
     bool hasTable(const QString& table) const;
+    // The file cannot be written (opened for viewing only).
+    bool isReadOnly() const;
+    // What the engine's quick check finds wrong with the file; empty when it is sound.
+    QStringList quickCheck() const;
+    // The columns of a table in table order; empty when there is no such table.
+    QStringList columnsOf(const QString& table) const;
+
+    // How long one step waits for a lock another program holds before it is refused
+    // (5 seconds; tests use a short wait). Applies to databases opened afterwards.
+    static void setLockWait(int ms);
+    static int lockWait();
     const QString& path() const { return path_; }
 
     // Internal: the shared connection the recordsets hold.
@@ -78,7 +90,7 @@ public:
     void edit();          // opens the current row; no current row raises VError
     void update();        // writes the pending row (insert or update by rowid); nothing pending raises VError
     void cancelUpdate();  // drops the pending row
-    void deleteRow();     // deletes the current stored row; no current row raises VError
+    void deleteRow();     // deletes the current stored row (a pending edit ends only when it is gone); no current row raises VError
 
     // Finds the first row whose `fieldName` equals `value` exactly (text compared
     // case-sensitively) and makes it current; NoMatch tells whether none did (the current row

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "action.h"
 #include "error.h"
 #include "services.h"
 
@@ -21,22 +22,39 @@ bool runGuarded(const std::function<void()>& step, OnError onError)
         step();
         return true;
     } catch (const VError& e) {
-        onError(e.number(), e.description());
+        onError(e);
     } catch (const std::exception& e) {
-        onError(err::DatabaseEngine, QString::fromUtf8(e.what()));
+        onError(VError(err::DatabaseEngine, QString::fromUtf8(e.what())));
     }
     return false;
 }
+
+bool isRefusal(const VError& e)
+{
+    return e.number() > err::DatabaseEngine && isStoreRefusal(e.number() - err::DatabaseEngine);
+}
 } // namespace
+
+void reportError(const QString& title, QString& errText, const VError& e)
+{
+    // One action, one message: once the interviewer has been told in plain words, nothing more
+    // of the same action is shown.
+    if (!mayReport()) return;
+    if (!e.plain()) return dispErrMsg(title, errText, e.number(), e.description());
+    errText = e.description();
+    notePlainReport();
+    // A refusal is about the file, not about the procedure that met it.
+    messages().show(errText, isRefusal(e) ? kAppTitle : title, MsgButtons::Ok, MsgIcon::Critical);
+}
 
 bool reportStep(const QString& title, QString& errText, const std::function<void()>& step)
 {
-    return runGuarded(step, [&](int n, const QString& d) { dispErrMsg(title, errText, n, d); });
+    return runGuarded(step, [&](const VError& e) { reportError(title, errText, e); });
 }
 
 bool skipStep(const std::function<void()>& step)
 {
-    return runGuarded(step, [](int, const QString&) {});
+    return runGuarded(step, [](const VError&) {});
 }
 
 void guardEvent(const QString& title, const std::function<void()>& handler)

@@ -7,9 +7,16 @@
 
 namespace vp {
 
+class VError;
+
 // Builds "<number> - <description>.  Click OK to continue.", stores it in `errText`, and shows it
 // in a critical box titled `title`.
 void dispErrMsg(const QString& title, QString& errText, int number, const QString& description);
+
+// Reports one failure: a plain error (the store's refusal, a date that forms no date) as its own
+// sentence, any other as dispErrMsg does; within one user action nothing more is shown after a
+// plain message.
+void reportError(const QString& title, QString& errText, const VError& e);
 
 // Runs `step`; on failure reports it under `title` (text kept in `errText`). Returns true when
 // the step succeeded.

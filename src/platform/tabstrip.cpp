@@ -1,5 +1,6 @@
 #include "tabstrip.h"
 
+#include "action.h"
 #include "error.h"
 
 namespace vp {
@@ -45,6 +46,8 @@ void TabStrip::select(int t)
     selecting_ = false;
     for (int i = 0; i < count(); ++i) pages_[size_t(i)]->setVisible(i == t);
     bar_->raise();
+    // A change of tab, with all it settles and draws, is one user action (see action.h).
+    UserAction action;
     emit tabChanged(previous);
 }
 

@@ -14,6 +14,21 @@ namespace {
 
 const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime"};
 
+// The boxes as the case's row filled them, and whether what they hold is still to be stored
+// because the store refused it.
+QStringList gShown;
+bool gUnsaved = false;
+// The boxes were filled from the case's row; when the store refused that, they are empty, and
+// storing them whole would write empty details over the stored ones.
+bool gLoaded = false;
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const char* box : kIWBoxes) texts << ui().text(box);
+    return texts;
+}
+
 // A Null part of a name or address counts as "".
 QString part(vp::Recordset& rs, const char* field)
 {
@@ -98,7 +113,12 @@ void dispRespInfo()
 void clrIWInfo()
 {
     for (const char* box : kIWBoxes) ui().setText(box, QString());
+    gShown = boxTexts();
+    gUnsaved = false;
+    gLoaded = false;
 }
+
+bool iwUnsaved() { return gUnsaved; }
 
 void dispIWInfo()
 {
@@ -120,6 +140,8 @@ void dispIWInfo()
     });
     vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
     vp::skipStep([&] { ui().setText("txtIWETime", fieldText(rs.field("ETime"))); });
+    gShown = boxTexts();
+    gLoaded = true;
 }
 
 void savIWInfo()
@@ -127,29 +149,47 @@ void savIWInfo()
     CaseState& s = cs();
     // With no case open, or its row gone, there is nothing to store.
     if (s.gSampleID.isEmpty()) return;
+    // A file open for viewing is not written when nothing was typed into the boxes.
+    if (db().isReadOnly() && boxTexts() == gShown) {
+        gUnsaved = false;
+        return;
+    }
+    // Until the row is stored, what the boxes hold is kept on screen (see the landmark tab's entry).
+    gUnsaved = true;
     s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
     vp::Recordset& rs = *s.gRsResp;
-    if (rs.recordCount() == 0) return;
+    if (rs.recordCount() == 0) {
+        gUnsaved = false;
+        return;
+    }
     rs.edit();
-    rs.setField("IWID", ui().text("txtID"));
-    rs.setField("IWName", ui().text("txtIWName"));
-    rs.setField("IWDate", asShortDate(ui().text("txtIWDate")));
-    rs.setField("STime", asTime(ui().text("txtIWSTime")));
-    rs.setField("ETime", asTime(ui().text("txtIWETime")));
+    // Boxes never filled from the row store only what was typed into them.
+    auto write = [&](const char* field, const char* box, const QString& value) {
+        if (gLoaded || !ui().text(box).isEmpty()) rs.setField(field, value);
+    };
+    write("IWID", "txtID", ui().text("txtID"));
+    write("IWName", "txtIWName", ui().text("txtIWName"));
+    write("IWDate", "txtIWDate", asShortDate(ui().text("txtIWDate")));
+    write("STime", "txtIWSTime", asTime(ui().text("txtIWSTime")));
+    write("ETime", "txtIWETime", asTime(ui().text("txtIWETime")));
     const QString lanEnd = ui().text("txtLanETime");
-    rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
+    if (gLoaded || !lanEnd.isEmpty())
+        rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
     const QString stored[] = {rs.field("IWDate").toString(), rs.field("STime").toString(), rs.field("ETime").toString(),
                               rs.field("LanETime").toString()};
     try {
         rs.update();
     } catch (...) {
-        // A refused update is reported once by the caller; nothing stays pending.
+        // A refused update is reported once by the caller; nothing stays pending, and the boxes
+        // keep what was typed for the next try.
         rs.cancelUpdate();
         throw;
     }
     // What was typed shows as it is stored, as it will when the case is opened again.
     const char* boxes[] = {"txtIWDate", "txtIWSTime", "txtIWETime", "txtLanETime"};
     for (int i = 0; i < 4; ++i) ui().setText(boxes[i], stored[i]);
+    gUnsaved = false;
+    gShown = boxTexts();
 }
 
 } // namespace vs

@@ -7,5 +7,7 @@ void dispRespInfo();
 void clrIWInfo();
 void dispIWInfo();
 void savIWInfo();
+// True while the boxes hold details the store refused; they are kept on screen until stored.
+bool iwUnsaved();
 
 } // namespace vs

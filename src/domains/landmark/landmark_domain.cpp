@@ -19,17 +19,21 @@ void registerLandmark()
     d.drawRows = dispLanTimeLine;
     d.clearRows = clrLanTimeLine;
     // The interview record lives on this tab: shown on entering it, stored on leaving it.
+    // Details the store refused stay in their boxes as typed, not reloaded over.
     d.enter = [] {
-        clrIWInfo();
-        dispIWInfo();
+        if (!iwUnsaved()) {
+            clrIWInfo();
+            dispIWInfo();
+        }
         drawTabAfresh(0);
     };
     d.settle = [] {
         const bool settled = settlePending(0);
         QString errText;
-        vp::reportStep("Error-savIWInfo!", errText, savIWInfo);
-        return settled;
+        const bool stored = vp::reportStep("Error-savIWInfo!", errText, savIWInfo);
+        return settled && stored;
     };
+    d.holdsUnsaved = iwUnsaved;
     registerDomain(d);
     interviewHooks() = {dispRespInfo, clrIWInfo, dispIWInfo, savIWInfo};
 }

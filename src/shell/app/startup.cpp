@@ -6,6 +6,7 @@
 #include "shell/calendar/grid.h"
 #include "shell/commands/lookup.h"
 #include "shell/marking/pick_row.h"
+#include "platform/action.h"
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@
 #include "shell/app/windows_extra.h"
 
 #include <QDir>
+#include <sqlite3.h>
 
 namespace vs {
 
@@ -57,13 +59,75 @@ void openDB(const QString& folder)
     s.gRsResp = vp::Recordset::openTable(*s.gDB, "tblRespondent");
 }
 
+
 namespace {
+
+struct RequiredTable {
+    const char* name;
+    QStringList columns;
+};
+
+const QStringList kPeriod = {"SampleID", "SYear", "SMonth", "SBy3rd", "SDay", "EYear", "EMonth", "Eby3rd", "EDay",
+                             "SIndex",   "EIndex", "cSDate", "cEDate"};
+const QStringList kDuration = {"DD", "WW", "MM", "YY"};
+
+// Every table and column the program reads or writes.
+const std::vector<RequiredTable>& requiredTables()
+{
+    static const std::vector<RequiredTable> t = {
+        {"tblRespondent",
+         {"SampleID", "FName", "LName", "Address", "City", "State", "Zip", "IWID", "IWName", "IWDate", "STime", "LanETime",
+          "ETime"}},
+        {"tblLandmark", kPeriod + kDuration + QStringList{"Event", "Note"}},
+        {"tblAddress", kPeriod + kDuration + QStringList{"Address", "City", "State", "Zip", "Note"}},
+        {"tblHHComposition",
+         kPeriod + kDuration + QStringList{"PerNum", "SMarker", "EMarker", "FName", "LName", "Age", "CurAge", "Note"}},
+        {"tblEmployment", kPeriod + kDuration
+                              + QStringList{"JobNum", "PosNum", "SMarker", "EMarker", "PayType", "RatePer", "HoursPer",
+                                            "Employer", "Occupation", "PayRate", "Hours", "Note"}},
+        {"tblUnemployment", kPeriod + kDuration + QStringList{"Type", "Note"}},
+        {"tblTimeAway", kPeriod + kDuration + QStringList{"Type", "Note"}},
+        {"tblHealth", kPeriod + QStringList{"Diagnose", "Type", "NumOfOcc", "Better-Worst"}},
+        {"tblHealthQ", {"SampleID", "HBP", "HBS", "CAN", "CLD"}},
+    };
+    return t;
+}
+
+// What the start tells about a file the store refused, in a few words.
+QString startProblem(const vp::VError& e)
+{
+    if (e.number() <= vp::err::DatabaseEngine || !vp::isStoreRefusal(e.number() - vp::err::DatabaseEngine))
+        return e.description();
+    switch ((e.number() - vp::err::DatabaseEngine) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "it is in use by another program";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "it is damaged";
+    default: return "it cannot be read";
+    }
+}
+
 std::function<void()>& domainRegistration()
 {
     static std::function<void()> r;
     return r;
 }
 } // namespace
+
+void checkCaseFile(const vp::Database& d)
+{
+    const QStringList damage = d.quickCheck();
+    if (!damage.isEmpty()) throw vp::VError(vp::err::CannotOpenDatabase, "it is damaged (" + damage.first() + ")");
+    for (const RequiredTable& t : requiredTables()) {
+        const QStringList have = d.columnsOf(t.name);
+        if (have.isEmpty()) throw vp::VError(vp::err::TableNotFound, QString("the table '%1' is missing").arg(t.name));
+        for (const QString& c : t.columns)
+            if (!have.contains(c, Qt::CaseInsensitive))
+                throw vp::VError(vp::err::ItemNotFound, QString("the column '%1' of the table '%2' is missing").arg(c, t.name));
+    }
+}
 
 void setDomainRegistration(std::function<void()> registerAll) { domainRegistration() = std::move(registerAll); }
 
@@ -74,15 +138,22 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     forgetDomains();
     resetCaseState();
     p->window_ = std::make_unique<MainWindow>();
+    // The file is checked once, whole, here: a damaged file or one lacking a table or column
+    // ends the program at once rather than failing step by step while a respondent waits.
     try {
         openDB(folder);
+        checkCaseFile(*cs().gDB);
     } catch (const vp::VError& e) {
-        vp::msgBox("The case database " + QDir(folder).filePath("Orbenka.mdb") + " cannot be used: " + e.description() +
+        vp::msgBox("The case database " + QDir(folder).filePath("Orbenka.mdb") + " cannot be used: " + startProblem(e) +
                        ".  The program will end.",
                    vp::MsgButtons::Ok, vp::MsgIcon::Critical);
         resetCaseState();
         return nullptr;
     }
+    if (cs().gDB->isReadOnly())
+        vp::msgBox("The case database " + cs().gDBPath +
+                       " is read-only.  Cases can be opened and viewed, but nothing can be saved.",
+                   vp::MsgButtons::Ok, vp::MsgIcon::Exclamation);
     LoadLabel(ui());
     LoadComboBox();
     p->window_->SSTab1().setTab(0);
@@ -117,10 +188,19 @@ void settleShownTab()
 {
     if (hasMainWindow()) settleAll();
 }
+
+// A file another program holds refused what was typed: the program stays, with the work on
+// screen, to be stored once the file is free. A file open for viewing never keeps it from ending.
+bool keptByLock()
+{
+    const CaseState& s = cs();
+    return vp::refusedInAction() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly();
+}
 } // namespace
 
 void Form_Unload()
 {
+    vp::UserAction action;
     settleShownTab();
     closeDatabase();
     if (gSplash) gSplash->hide();
@@ -129,17 +209,20 @@ void Form_Unload()
 
 void cmdExit_Click(int)
 {
+    vp::UserAction action;
     settleShownTab();
+    if (keptByLock()) return;
     endProgram();
 }
 
 void cmdQuit1_Click()
 {
+    vp::UserAction action;
     vp::guardEvent("Error-cmdQuit1_Click!", [] {
         settleShownTab();
         CaseState& s = cs();
-        // With no case open, or its row gone, Quit just ends the program.
-        if (caseOpen() && s.gDB && s.gDB->isOpen()) {
+        // With no case open, or its row gone, or a file open for viewing, Quit just ends the program.
+        if (caseOpen() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly()) {
             s.gRsResp = vp::Recordset::open(*s.gDB, {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
             if (ui().text("txtIWETime").isEmpty() && s.gRsResp->recordCount() > 0) {
                 s.gRsResp->edit();
@@ -148,6 +231,7 @@ void cmdQuit1_Click()
             }
         }
     });
+    if (keptByLock()) return;
     endProgram();
 }
 

@@ -3,6 +3,7 @@
 // lists, the splash, and the three ways to end (closing the window, File Exit, Quit).
 #include "shell/window/main_window.h"
 #include "shell/app/splash.h"
+#include "platform/recordset.h"
 
 #include <QApplication>
 #include <QString>
@@ -15,6 +16,9 @@ namespace vs {
 // and the respondents' recordset. Raises VError when the file is missing, is no database or
 // lacks tblRespondent.
 void openDB(const QString& folder);
+// Checks the open case database once, whole: the engine's quick check and every table and
+// column the program uses. Raises VError naming the first problem.
+void checkCaseFile(const vp::Database& d);
 
 enum class SplashMode { Modal, Modeless };
 

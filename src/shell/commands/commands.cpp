@@ -3,6 +3,7 @@
 #include "shell/drawing/cell_drawing.h"
 #include "shell/window/main_window.h"
 #include "shell/marking/period_rule.h"
+#include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
@@ -21,17 +22,22 @@ bool hasDomain(int index) { return index >= 0 && index < kTabs && tabEntry(index
 void cmdNew_Click(int index)
 {
     if (!caseOpen() || !hasDomain(index)) return;
-    vp::guardEvent("Error-cmdNew_Click!", [&] {
+    vp::UserAction action;
+    QString errText;
+    const bool begun = vp::reportStep("Error-cmdNew_Click!", errText, [&] {
         const TabEntry& t = tabEntry(index);
         if (t.beginNew) return t.beginNew();
         beginPendingRow(index);
     });
+    // A panel opened for a row the store refused to begin would take typing that no OK can save.
+    if (!begun && !pendingOn(index)) vp::skipStep([&] { restorePanels(index); });
 }
 
 void ListBox1_Click(int index)
 {
     const int tab = index + 4;
     if (!caseOpen() || !hasDomain(tab)) return;
+    vp::UserAction action;
     vp::guardEvent("Error-ListBox1_Click!", [&] {
         const int selected = ui().get<vp::ListBox>("ListBox1", index)->currentRow();
         if (tabEntry(tab).beginFromList) tabEntry(tab).beginFromList(selected);
@@ -41,6 +47,7 @@ void ListBox1_Click(int index)
 void cmdOK_Click(int index)
 {
     if (!caseOpen() || !hasDomain(index)) return;
+    vp::UserAction action;
     // A date that cannot be formed is reported once; the row stays pending and the panel open.
     QString errText;
     const bool dated = vp::reportStep("Error-cmdOK_Click!", errText, [] { dateComparison(); });
@@ -62,6 +69,7 @@ void cmdOK_Click(int index)
 void cmdCancel_Click(int index)
 {
     if (!caseOpen() || !hasDomain(index)) return;
+    vp::UserAction action;
     vp::guardEvent("Error-cmdCancel_Click!", [&] {
         const TabEntry& t = tabEntry(index);
         RecordsetSlot& slot = slotOf(index);
@@ -84,11 +92,13 @@ void cmdCancel_Click(int index)
 void cmdDelete_Click(int index)
 {
     if (!caseOpen() || !hasDomain(index)) return;
+    vp::UserAction action;
     vp::guardEvent("Error-cmdDelete_Click!", [&] {
         const TabEntry& t = tabEntry(index);
         RecordsetSlot& slot = slotOf(index);
         if (slot) {
-            // Only a stored row opened for editing is deleted; a new row is just discarded.
+            // Only a stored row opened for editing is deleted; a new row is just discarded. A
+            // refused delete ends the command here: the edit stays pending and the panel open.
             if (slot->editMode() == vp::EditInProgress) slot->deleteRow();
             else if (slot->editMode() == vp::EditAdd) slot->cancelUpdate();
         }

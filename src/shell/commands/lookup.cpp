@@ -1,11 +1,13 @@
 #include "shell/commands/lookup.h"
 
 #include "shell/window/main_window.h"
+#include "platform/action.h"
 #include "platform/controls.h"
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/commands/tab_switch.h"
 #include "shell/state/tab_table.h"
+#include "shell/records/timeline.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,6 +31,8 @@ void recordEndTime()
 {
     if (!caseOpen() || !ui().text("txtIWETime").isEmpty()) return;
     CaseState& s = cs();
+    // A file opened for viewing takes no end time; cases are still looked up.
+    if (db().isReadOnly()) return;
     s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
     // The case's row may have gone since it was opened: then nothing is written.
     if (s.gRsResp->recordCount() == 0) return;
@@ -88,6 +92,7 @@ void SampleFind::Form_Activate()
 
 void SampleFind::cmdOK_Click()
 {
+    vp::UserAction action;
     vp::WaitCursor wait;
     const QString title = QStringLiteral("Error-SfrmSampleFind-cmdOK!");
     auto step = [&](const std::function<void()>& f) { return vp::reportStep(title, errText, f); };
@@ -109,6 +114,7 @@ void SampleFind::cmdOK_Click()
     }
     CaseState& s = cs();
     s.gSampleID = txtSampleID->value();
+    forgetUndrawnReports();
     step([] { call(interviewHooks().dispRespInfo); });
     step([] {
         frmMain().SSTab1().setEnabled(true);
@@ -134,6 +140,7 @@ void SampleFind::cmdCancel_Click() { reject(); }
 
 void cmdOpen_Click()
 {
+    vp::UserAction action;
     vp::guardEvent("Error-cmdOpen_Click!", [] {
         // Nothing typed is lost by opening another case: an entry whose save failed stays open.
         if (!settleAll()) return;

@@ -1,6 +1,7 @@
 #include "shell/commands/tab_switch.h"
 
 #include "shell/window/main_window.h"
+#include "platform/action.h"
 #include "platform/report.h"
 #include "shell/state/tab_table.h"
 
@@ -75,7 +76,9 @@ bool settleAll()
     // An entry kept open on another tab after a failed save is tried again before it could be
     // dropped by a redraw.
     for (int t = 0; t < kTabs; ++t) {
-        if (t == shown || !pendingOn(t)) continue;
+        const TabEntry& e = tabEntry(t);
+        const bool unsaved = pendingOn(t) || (e.holdsUnsaved && e.holdsUnsaved());
+        if (t == shown || !unsaved) continue;
         settled = settleTab(t) && settled;
     }
     return settled;
@@ -84,7 +87,15 @@ bool settleAll()
 void SSTab1_Click(int previousTab)
 {
     if (!caseOpen()) return;
+    vp::UserAction action;
     settleTab(previousTab);
+    // Work another tab kept on screen after the store refused it is tried again (a file open
+    // for viewing only would refuse it again).
+    const bool writable = cs().gDB && cs().gDB->isOpen() && !cs().gDB->isReadOnly();
+    for (int t = 0; writable && t < kTabs; ++t) {
+        const TabEntry& e = tabEntry(t);
+        if (t != previousTab && e.holdsUnsaved && e.holdsUnsaved()) settleTab(t);
+    }
     QString errText;
     vp::reportStep("Error-SSTab1_Click!", errText, [] { enterTab(frmMain().SSTab1().tab()); });
 }

@@ -4,6 +4,7 @@
 #include "shell/marking/date_fields.h"
 #include "shell/window/main_window.h"
 #include "platform/convert.h"
+#include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
@@ -65,10 +66,17 @@ int getCellIndex(const QString& year, const QString& month, const QString& third
 QDate getPeriodDate(const QString& year, const QString& month, const QString& third, const QString& day, bool end)
 {
     // A typed day wins even over the year "P", which then fails as a date.
-    if (!day.isEmpty()) return vp::dateFromText((month + " " + day + ", " + year).trimmed());
-    if (year == "P") return end ? QDate(1997, 12, 31) : QDate(1996, 1, 1);
-    const QString dayOfThird = third == "First" ? " 1" : third == "Middle" ? " 11" : " 21";
-    return vp::dateFromText((month + dayOfThird + ", " + year).trimmed());
+    if (year == "P" && day.isEmpty()) return end ? QDate(1997, 12, 31) : QDate(1996, 1, 1);
+    const QString dayOfThird = third == "First" ? "1" : third == "Middle" ? "11" : "21";
+    const QString d = day.isEmpty() ? dayOfThird : day;
+    try {
+        return vp::dateFromText((month + " " + d + ", " + year).trimmed());
+    } catch (const vp::VError&) {
+        // Told with the field and the text, not as a bare type mismatch.
+        const QString shown = (d.trimmed() + " " + month + " " + year).simplified();
+        throw vp::VError(vp::err::TypeMismatch,
+                         QString("The %1 date %2 is not a date.").arg(end ? "end" : "start", shown), true);
+    }
 }
 
 void dateComparison()

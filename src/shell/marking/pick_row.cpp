@@ -4,6 +4,7 @@
 #include "shell/marking/date_fields.h"
 #include "shell/marking/period_rule.h"
 #include "shell/state/tab_table.h"
+#include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
@@ -119,12 +120,14 @@ private:
         step([&] { ui().get<vp::Picture>(t_.panel, 0)->setEnabledFlag(false); });
         step([&] { ui().get(t_.panel, 1)->setVisible(false); });
         if (rules_.beforeAdd) step([&] { rules_.beforeAdd(r_); });
-        step([&] {
+        const bool added = step([&] {
             RecordsetSlot& slot = openSlot(b_.tab);
             slot->addNew();
             slot->setField("SampleID", ui().text("txtSampleID"));
             if (rules_.fillNewRow) rules_.fillNewRow(r_, *slot);
         });
+        // With no row begun (the store refused) the panel is not left open for typing no OK can save.
+        if (!added && !pendingOn(b_.tab)) step([&] { restorePanels(b_.tab); });
         st_.endIndex = 0;
     }
 
@@ -172,6 +175,7 @@ void clickCell(const QString& rowName, int i)
     // Commands and clicks do nothing until a case is open.
     if (!caseOpen()) return;
     std::shared_ptr<Bound> keep = *it;
+    vp::UserAction action;
     Click(*keep, i).run();
 }
 

@@ -5,6 +5,7 @@
 #include "shell/marking/date_fields.h"
 #include "shell/marking/period_rule.h"
 #include "shell/records/record_open.h"
+#include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 
@@ -51,6 +52,7 @@ void registerDomain(const Domain& d)
     t.enter = d.enter;
     t.reset = d.reset;
     t.settle = d.settle;
+    t.holdsUnsaved = d.holdsUnsaved;
     t.leaveBox = d.leaveBox;
     t.leaveBoxIndex = d.leaveBoxIndex;
     t.rows = rowNames(d);
@@ -108,6 +110,8 @@ bool openDomainRecord(int tab)
     const Domain& d = domainOf(tab);
     const vp::Query q = d.caseQuery ? d.caseQuery() : vp::Query{d.table, "SampleID=?", {cs().gSampleID}, {}};
     const bool found = findRecord(tab, q, d.openTitle, d.matches);
+    // The store refused the search: the rows stay as they were drawn.
+    if (!found && vp::refusedInAction()) return false;
     if (found) fillDomainEntry(tab);
     // A cell that knows its stored row can lie after the key (a period stored end first), hence
     // the whole row is looked at then.

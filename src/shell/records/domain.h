@@ -62,6 +62,7 @@ struct Domain {
     Proc enter;
     Proc reset;
     std::function<bool()> settle;
+    std::function<bool()> holdsUnsaved;
     std::function<void(const QString&, int)> turnBack;
     bool cancelRedraws = false;
 };

@@ -1,34 +1,158 @@
 #include "shell/records/timeline.h"
 
+#include "platform/action.h"
 #include "platform/error.h"
 #include "platform/report.h"
+#include "platform/services.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace vs {
+
+namespace {
+
+const QString kOffCalendar = QStringLiteral("a start or end that is not a calendar cell");
+
+// Stored rows a draw could not show, gathered over one user action so that opening a case
+// tells of them in one message, table by table, and only once per case opening.
+struct Undrawn {
+    QString table;
+    QString wrong; // what is wrong with them
+    QStringList rows;
+};
+
+struct UndrawnReport {
+    QString title;
+    std::vector<Undrawn> pending;
+    QSet<QString> reported;
+};
+
+UndrawnReport& undrawn()
+{
+    static UndrawnReport r;
+    return r;
+}
+
+QString storedText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QStringLiteral("empty");
+    if (v.typeId() == QMetaType::QByteArray) return QStringLiteral("binary data");
+    const QString t = v.toString();
+    return t.isEmpty() ? QStringLiteral("empty") : t.left(20);
+}
+
+QString describe(const Undrawn& u)
+{
+    const qsizetype n = u.rows.size();
+    QString line = u.table + ": ";
+    if (u.wrong == kOffCalendar)
+        line += n == 1 ? "1 row has " + u.wrong + " and is not drawn"
+                       : QString::number(n) + " rows have " + u.wrong + " and are not drawn";
+    else
+        line += (n == 1 ? QStringLiteral("1 row cannot be drawn") : QString::number(n) + " rows cannot be drawn") + " (" +
+                u.wrong + ")";
+    QStringList shown = u.rows.mid(0, 5);
+    if (n > 5) shown << "…";
+    return line + ": " + shown.join("; ") + ".";
+}
+
+void tellUndrawn()
+{
+    UndrawnReport& r = undrawn();
+    if (r.pending.empty()) return;
+    // After a plain message of the same action nothing more is shown; the rows are told of at
+    // the next draw.
+    if (vp::mayReport()) {
+        QStringList lines;
+        for (const Undrawn& u : r.pending) {
+            lines << describe(u);
+            r.reported.insert(u.table);
+        }
+        vp::notePlainReport();
+        vp::msgBox(lines.join("\n"), vp::MsgButtons::Ok, vp::MsgIcon::Exclamation, r.title);
+    }
+    r.pending.clear();
+    r.title.clear();
+}
+
+void gather(const QString& title, const std::vector<Undrawn>& found)
+{
+    UndrawnReport& r = undrawn();
+    for (const Undrawn& u : found) {
+        if (r.reported.contains(u.table)) continue;
+        auto same = std::find_if(r.pending.begin(), r.pending.end(),
+                                 [&](const Undrawn& p) { return p.table == u.table && p.wrong == u.wrong; });
+        // A table drawn twice in one action (a save's redraw and a cue row) counts its rows once.
+        if (same == r.pending.end()) r.pending.push_back(u);
+        if (r.title.isEmpty()) r.title = title;
+    }
+    static const bool hooked = [] {
+        vp::setActionEndHook(tellUndrawn);
+        return true;
+    }();
+    (void)hooked;
+    if (!vp::inUserAction()) tellUndrawn();
+}
+
+} // namespace
+
+void forgetUndrawnReports()
+{
+    undrawn().reported.clear();
+    undrawn().pending.clear();
+    undrawn().title.clear();
+}
 
 void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle, const std::function<void()>& clearRows,
                   const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne)
 {
     QString& errText = cs().gErrMsg;
-    const bool opened = vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); });
+    // A query the store refuses leaves the rows as they were drawn (and a pending row in its
+    // slot) rather than showing an empty calendar.
+    if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return;
     vp::reportStep(errTitle, errText, clearRows);
-    // After a failed query nothing more is drawn.
-    if (!opened || !slot || slot->recordCount() == 0) return;
+    if (!slot || slot->recordCount() == 0) return;
     vp::Recordset& rs = *slot;
     rs.moveLast();
     rs.moveFirst();
+    std::vector<Undrawn> found;
+    auto note = [&](const QString& wrong, const QString& row) {
+        auto it = std::find_if(found.begin(), found.end(), [&](const Undrawn& u) { return u.wrong == wrong; });
+        if (it == found.end()) found.push_back({q.table, wrong, {row}});
+        else it->rows << row;
+    };
     for (; !rs.eof(); rs.moveNext()) {
-        vp::reportStep(errTitle, errText, [&] {
-            StoredPeriod p;
+        QString row;
+        vp::skipStep([&] { row = "start " + storedText(rs.field("SIndex")) + ", end " + storedText(rs.field("EIndex")); });
+        StoredPeriod p;
+        const bool readable = vp::skipStep([&] {
             p.start = storedIndex(rs.field("SIndex"));
             p.end = storedIndex(rs.field("EIndex"));
-            p.key = QString::number(p.end);
-            p.rowId = rs.currentRowId();
-            p.span = spanOf(p.start, p.end);
-            if (p.span.empty() && !p.startOnCalendar())
-                throw vp::VError(vp::err::SubscriptOutOfRange, "Control array element '" + QString::number(p.start) + "' doesn't exist");
-            drawOne(rs, p);
         });
+        if (!readable) {
+            note(kOffCalendar, row);
+            continue;
+        }
+        p.key = QString::number(p.end);
+        p.span = spanOf(p.start, p.end);
+        if (p.span.empty() && !p.startOnCalendar()) {
+            note(kOffCalendar, row);
+            continue;
+        }
+        try {
+            p.rowId = rs.currentRowId();
+            drawOne(rs, p);
+        } catch (const vp::VError& e) {
+            // The store's refusal is told as such; a row that cannot be shown is gathered.
+            if (e.plain()) vp::reportError(errTitle, errText, e);
+            else note(e.description(), row);
+        } catch (const std::exception& e) {
+            note(QString::fromUtf8(e.what()), row);
+        }
     }
+    if (!found.empty()) gather(errTitle, found);
 }
 
 } // namespace vs

@@ -17,9 +17,13 @@ struct StoredPeriod {
     bool startOnCalendar() const { return start >= 1 && start <= 72; }
 };
 
-// A row whose indexes cannot be read, or lie wholly off the calendar, is reported once under
-// `errTitle` and skipped; so is a row whose drawing fails.
+// A row whose indexes cannot be read, or lie wholly off the calendar, is skipped; so is a row
+// whose drawing fails. Such rows are told of in one message per user action, naming each table,
+// its rows and what is wrong, and each table only once per case opening. A query the store
+// refuses is reported and leaves the rows as they were.
 void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle, const std::function<void()>& clearRows,
                   const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne);
+// A case is being opened: its undrawable rows are told of afresh.
+void forgetUndrawnReports();
 
 } // namespace vs

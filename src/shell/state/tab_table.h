@@ -36,6 +36,9 @@ struct TabEntry {
     // Leaving the tab; empty: the pending row is saved when the leave test holds, else
     // cancelled. False when an entry stays open after a failed save.
     std::function<bool()> settle;
+    // Typed work of the tab kept on screen after the store refused it (besides a pending row);
+    // settling tries it again before another case could replace it. Empty: none.
+    std::function<bool()> holdsUnsaved;
     // The leave test besides the start year (tab 0: the event, tab 1: the city); empty: none.
     QString leaveBox;
     int leaveBoxIndex = -1;

@@ -360,9 +360,11 @@ TEST_F(Residence, StoredRowsOkCannotMakeAreDrawnWithoutHarm)
     const size_t before = boxes().shown.size();
     selectTab(1);
 
-    ASSERT_EQ(boxes().shown.size(), before + 2); // one report for each unreadable row
-    for (size_t i = before; i < boxes().shown.size(); ++i)
-        EXPECT_EQ(boxes().shown[i].title, "Error-dispResAddTimeLine!");
+    // One message for both unreadable rows, naming the table and the rows.
+    ASSERT_EQ(boxes().shown.size(), before + 1);
+    EXPECT_EQ(boxes().shown[before].title, "Error-dispResAddTimeLine!");
+    EXPECT_EQ(boxes().shown[before].text, "tblAddress: 2 rows have a start or end that is not a calendar cell and are not "
+                                          "drawn: start empty, end 12; start 80, end 90.");
 
     expectBar("lblAddT", 5, 22, "22");
     expectCaption("lblAddTCap", 5, 18 * 165, 400, 60, ", Leeds,");

@@ -157,7 +157,7 @@ TEST_F(PeriodSave, AFailingDateIsReportedOnceAndOnlyThatFieldIsLeftUnwritten)
     ASSERT_EQ(services_.boxes().shown.size(), 1u);
     const vt::ShownBox& box = services_.boxes().shown[0];
     EXPECT_EQ(box.title, "Error-savLan!");
-    EXPECT_EQ(box.text, "13 - Type mismatch.  Click OK to continue.");
+    EXPECT_EQ(box.text, "The start date 5 MAR P is not a date.");
     EXPECT_EQ(box.icon, vp::MsgIcon::Critical);
     EXPECT_EQ(vs::cs().gErrMsg, box.text);
     EXPECT_EQ(stored("SIndex"), "7");

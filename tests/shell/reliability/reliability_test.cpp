@@ -1,0 +1,464 @@
+// When the case file refuses: another program holding it, a read-only or damaged file, a table
+// gone, rows the program did not write and dates that form no date. Each action tells once, in
+// plain words, and keeps on screen what was typed until it is stored.
+#include "support/app_fixture.h"
+
+#include "shell/calendar/cell_colours.h"
+#include "shell/commands/lookup.h"
+#include "shell/state/case_state.h"
+#include "platform/controls.h"
+#include "platform/recordset.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+using vt::AppTest;
+
+namespace {
+
+// A second program's hold on the case file: BEGIN EXCLUSIVE keeps every other connection out.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &db_);
+        char* err = nullptr;
+        if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, &err) != SQLITE_OK) {
+            ADD_FAILURE() << "could not hold the file: " << (err ? err : "");
+            sqlite3_free(err);
+        }
+    }
+    ~OtherProgram() { release(); }
+    void release()
+    {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Marks the file read-only in a way that holds for every user, root included: a write format
+// version above 2 makes the engine open it for reading only.
+void makeReadOnly(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(18);
+    f.write("\x03", 1);
+    f.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+class Refusal : public AppTest {
+protected:
+    void SetUp() override
+    {
+        vp::Database::setLockWait(100);
+        prepare();
+        AppTest::SetUp();
+        startBoxes = boxes().shown.size();
+        ASSERT_TRUE(openCase("0013-002"));
+    }
+    void TearDown() override
+    {
+        other.reset();
+        AppTest::TearDown();
+        vp::Database::setLockWait(5000);
+    }
+    virtual void prepare() {}
+
+    void hold() { other = std::make_unique<OtherProgram>(db.path()); }
+    void release() { other.reset(); }
+    size_t shown() { return services.boxes().shown.size() - startBoxes; }
+    QString lastText() { return boxes().shown.back().text; }
+    QString inUse() const
+    {
+        return "The case file " + db.path() +
+               " is in use by another program.  Nothing was stored, and the work on screen is kept.  Try again when "
+               "the other program has let go of it.";
+    }
+    void markEvent(int start, int end, const QString& event)
+    {
+        clickCell("lblLan", start);
+        clickCell("lblLan", end);
+        type("txtLan", event, 0);
+    }
+    bool panelOpen() { return !f().get<vp::Picture>("picLan", 0)->enabledFlag(); }
+    int landmarks() const { return scalar("SELECT count(*) FROM tblLandmark").toInt(); }
+
+    std::unique_ptr<OtherProgram> other;
+    size_t startBoxes = 0;
+};
+
+TEST_F(Refusal, InterviewerDetailsRefusedByALockStayTypedAndAreStoredOnTheNextTabChange)
+{
+    type("txtID", "77");
+    type("txtIWName", "Ann Typed");
+    hold();
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(boxes().shown.back().title, "Vestorin");
+
+    // Still held: going back shows the details as typed, not what the file holds.
+    selectTab(0);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(f().text("txtID"), "77");
+    EXPECT_EQ(f().text("txtIWName"), "Ann Typed");
+
+    release();
+    selectTab(1);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-002'"), "77/Ann Typed");
+    selectTab(0);
+    EXPECT_EQ(f().text("txtIWName"), "Ann Typed");
+}
+
+TEST_F(Refusal, InterviewerDetailsKeptOnAnotherTabAreStoredBeforeAnotherCaseOpens)
+{
+    type("txtIWName", "Ann Typed");
+    hold();
+    selectTab(2);
+    ASSERT_EQ(shown(), 1u);
+    release();
+    ASSERT_TRUE(openCase("0013-003"));
+    EXPECT_EQ(scalar("SELECT IWName FROM tblRespondent WHERE SampleID='0013-002'"), "Ann Typed");
+    EXPECT_EQ(shown(), 1u);
+}
+
+TEST_F(Refusal, ACaseOpenedWhileTheFileIsHeldNeverStoresEmptyDetailsOverItsOwn)
+{
+    db.exec("UPDATE tblRespondent SET IWID='55', IWName='Bo' WHERE SampleID='0013-003'");
+    vs::setLookupRunner([&](vs::SampleFind& d) {
+        d.show();
+        d.txtSampleID->setValue("0013-003");
+        hold();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        d.hide();
+    });
+    vs::cmdOpen_Click();
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    release();
+    EXPECT_EQ(f().text("txtID"), "");
+    type("txtIWName", "Cy");
+    selectTab(1);
+    EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-003'"), "55/Cy");
+    selectTab(0);
+    EXPECT_EQ(f().text("txtID"), "55");
+    EXPECT_EQ(shown(), 1u);
+}
+
+TEST_F(Refusal, DeleteUnderALockKeepsTheEditUntilTheDeleteHasGoneThrough)
+{
+    markEvent(4, 6, "Wedding");
+    clickButton("cmdOK", 0);
+    clickCell("lblLan", 5);
+    type("txtLan", "Wedding, second try", 0);
+    hold();
+    clickButton("cmdDelete", 0);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtLan", 0), "Wedding, second try");
+    EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditInProgress);
+
+    release();
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(scalar("SELECT Event FROM tblLandmark"), "Wedding, second try");
+
+    clickCell("lblLan", 5);
+    hold();
+    clickButton("cmdDelete", 0);
+    EXPECT_EQ(shown(), 2u);
+    release();
+    EXPECT_EQ(landmarks(), 1);
+    clickButton("cmdDelete", 0);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(landmarks(), 0);
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(f().row("lblLan")->cell(5).back, vs::seasonColour(5));
+}
+
+TEST_F(Refusal, EachActionUnderALockWaitsOnceAndTellsOnce)
+{
+    markEvent(4, 6, "Moved house");
+    type("txtIWName", "Ann");
+    hold();
+    // Leaving the tab: the landmark save, the interviewer's details and the residence rows.
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditAdd);
+
+    // Opening a case: the entry is settled first; nothing else is tried.
+    vs::setLookupRunner([](vs::SampleFind&) { ADD_FAILURE() << "the lookup opened over unsaved work"; });
+    vs::cmdOpen_Click();
+    EXPECT_EQ(shown(), 2u);
+
+    // The next tab change, with the file free, stores what was kept.
+    release();
+    selectTab(0);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(scalar("SELECT Event || ':' || SIndex || '-' || EIndex FROM tblLandmark"), "Moved house:4-6");
+    EXPECT_EQ(scalar("SELECT IWName FROM tblRespondent WHERE SampleID='0013-002'"), "Ann");
+    EXPECT_FALSE(panelOpen());
+
+    // A click on a drawn cell opens nothing while the file is held, and says so once.
+    hold();
+    clickCell("lblLan", 5);
+    EXPECT_EQ(shown(), 3u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(f().row("lblLan")->cell(5).back, vs::CellColour::SavedBlue);
+
+    // OK on an entry: one message, the entry stays as typed.
+    release();
+    clickCell("lblLan", 5);
+    type("txtLan", "Moved house again", 0);
+    hold();
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(shown(), 4u);
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtLan", 0), "Moved house again");
+    release();
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(shown(), 4u);
+    EXPECT_EQ(scalar("SELECT Event FROM tblLandmark"), "Moved house again");
+
+    // Opening a case under a hold is refused once, and works once the file is free.
+    hold();
+    vs::cmdOpen_Click();
+    EXPECT_EQ(shown(), 5u);
+    release();
+    vs::setLookupRunner([](vs::SampleFind& d) { d.reject(); });
+    ASSERT_TRUE(openCase("0013-002"));
+    EXPECT_EQ(shown(), 5u);
+}
+
+TEST_F(Refusal, QuitWhileTheFileIsHeldKeepsTheProgramAndItsWorkUntilItCanStoreThem)
+{
+    markEvent(7, 8, "Last words");
+    hold();
+    clickButton("cmdQuit1");
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(f().text("txtLan", 0), "Last words");
+
+    release();
+    clickButton("cmdQuit1");
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(scalar("SELECT Event FROM tblLandmark"), "Last words");
+    EXPECT_FALSE(scalar("SELECT ETime FROM tblRespondent WHERE SampleID='0013-002'").isEmpty());
+}
+
+TEST_F(Refusal, StoredRowsTheProgramCannotDrawAreToldOncePerCaseOpening)
+{
+    db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES "
+            "('0013-002', NULL, NULL, NULL), ('0013-002', 'abc', '9', 'x'), ('0013-002', -5, '-3', 'x'),"
+            "('0013-002', 1000, '1001', 'x'), ('0013-002', X'0102', '5', 'x'), ('0013-002', 2, '3', 'Good one')");
+    db.exec("INSERT INTO tblAddress (SampleID, SIndex, EIndex, City) VALUES ('0013-002', 7, 'seven', 'Leeds')");
+    ASSERT_TRUE(openCase("0013-002"));
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), "tblLandmark: 5 rows have a start or end that is not a calendar cell and are not drawn: "
+                          "start empty, end empty; start abc, end 9; start -5, end -3; start 1000, end 1001; "
+                          "start binary data, end 5.\n"
+                          "tblAddress: 1 row has a start or end that is not a calendar cell and is not drawn: "
+                          "start 7, end seven.");
+    EXPECT_EQ(f().row("lblLan")->cell(2).back, vs::CellColour::SavedBlue);
+
+    // Redraws of the same case say nothing more.
+    selectTab(1);
+    selectTab(0);
+    markEvent(10, 11, "Another");
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(landmarks(), 7);
+
+    // Opening the case again tells again.
+    ASSERT_TRUE(openCase("0013-002"));
+    EXPECT_EQ(shown(), 2u);
+}
+
+TEST_F(Refusal, ATableDroppedWhileTheProgramRunsIsToldOncePerActionInPlainWords)
+{
+    db.exec("DROP TABLE tblAddress");
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), "The case file " + db.path() +
+                              " has no table tblAddress any more, so nothing can be read from or stored in it.  The "
+                              "work on screen is kept.  Close the program and have the file restored from a copy.");
+    // Opening the case again draws every tab: still one message.
+    ASSERT_TRUE(openCase("0013-002"));
+    EXPECT_EQ(shown(), 2u);
+}
+
+struct BadDate {
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* endMonth;
+    const char* endDay;
+    const char* told;
+};
+
+TEST_F(Refusal, ADateThatFormsNoDateIsNamedAndTheEntryStays)
+{
+    const BadDate cases[] = {
+        {"1996", "FEB", "30", "DEC", "", "The start date 30 FEB 1996 is not a date."},
+        {"1997", "FEB", "29", "DEC", "", "The start date 29 FEB 1997 is not a date."},
+        {"0", "JAN", "", "DEC", "", "The start date 1 JAN 0 is not a date."},
+        {"-1", "JAN", "", "DEC", "", "The start date 1 JAN -1 is not a date."},
+        {"1996", "JAN", "0", "DEC", "", "The start date 0 JAN 1996 is not a date."},
+        {"1996", "JAN", "99", "DEC", "", "The start date 99 JAN 1996 is not a date."},
+        {"P", "MAR", "5", "DEC", "", "The start date 5 MAR P is not a date."},
+        {"1996", "JAN", "", "NOV", "31", "The end date 31 NOV 1996 is not a date."},
+    };
+    for (const BadDate& c : cases) {
+        SCOPED_TRACE(c.told);
+        const size_t before = shown();
+        clickButton("cmdNew", 0);
+        type("txtYear", c.year, 0);
+        type("cboMonth", c.month, 0);
+        type("txtDay", c.day, 0);
+        type("txtYear1", "1996", 0);
+        type("cboMonth1", c.endMonth, 0);
+        type("txtDay1", c.endDay, 0);
+        type("txtLan", "Dated", 0);
+        clickButton("cmdOK", 0);
+        ASSERT_EQ(shown(), before + 1);
+        EXPECT_EQ(lastText(), c.told);
+        EXPECT_EQ(vs::cs().gRsLan->editMode(), vp::EditAdd);
+        EXPECT_TRUE(panelOpen());
+        EXPECT_EQ(f().text("txtLan", 0), "Dated");
+        clickButton("cmdCancel", 0);
+    }
+    EXPECT_EQ(landmarks(), 0);
+
+    // Left by a tab change, the entry is stored as the rule has it (the date that is none left
+    // empty), with one message naming it even when both dates are none.
+    clickButton("cmdNew", 0);
+    type("txtYear", "1996", 0);
+    type("cboMonth", "FEB", 0);
+    type("txtDay", "30", 0);
+    type("txtYear1", "1997", 0);
+    type("cboMonth1", "FEB", 0);
+    type("txtDay1", "29", 0);
+    type("txtLan", "Left", 0);
+    const size_t before = shown();
+    selectTab(1);
+    ASSERT_EQ(shown(), before + 1);
+    EXPECT_EQ(lastText(), "The start date 30 FEB 1996 is not a date.");
+    EXPECT_EQ(scalar("SELECT Event || ':' || ifnull(cSDate, 'none') || ':' || ifnull(cEDate, 'none') FROM tblLandmark"),
+              "Left:none:none");
+}
+
+class ReadOnlyFile : public Refusal {
+protected:
+    void prepare() override { makeReadOnly(db.path()); }
+};
+
+TEST_F(ReadOnlyFile, OpensForViewingAndKeepsWhatCannotBeSaved)
+{
+    ASSERT_EQ(startBoxes, 1u);
+    EXPECT_EQ(boxes().shown[0].text,
+              "The case database " + db.path() + " is read-only.  Cases can be opened and viewed, but nothing can be saved.");
+    EXPECT_EQ(shown(), 0u);
+
+    // Nothing typed: tab changes store nothing and say nothing.
+    selectTab(1);
+    selectTab(0);
+    EXPECT_EQ(shown(), 0u);
+
+    type("txtID", "77");
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), "The case file " + db.path() +
+                              " is read-only, so nothing can be saved in it.  Nothing was stored, and the work on "
+                              "screen is kept.");
+    // Coming back is no new try: nothing can be saved until the file is writable.
+    selectTab(0);
+    EXPECT_EQ(shown(), 1u);
+    EXPECT_EQ(f().text("txtID"), "77");
+
+    markEvent(3, 5, "Kept");
+    clickButton("cmdOK", 0);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtLan", 0), "Kept");
+    EXPECT_EQ(landmarks(), 0);
+}
+
+// Start-up over files the program cannot work with: one message, and the program does not start.
+struct BadFile {
+    const char* what;
+    std::function<void(const vt::TempDatabase&)> spoil;
+    const char* told;
+};
+
+void damagePage(const vt::TempDatabase& db)
+{
+    QString rows;
+    for (int i = 0; i < 300; ++i)
+        rows += QString("%1('0013-002', %2, '%2', '%3')").arg(i ? "," : "").arg(i % 72 + 1).arg(QString(80, QChar('a' + i % 26)));
+    db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES " + rows);
+    const int page = db.scalar("PRAGMA page_size").toInt();
+    const int root = db.scalar("SELECT rootpage FROM sqlite_master WHERE name='tblLandmark'").toInt();
+    QFile f(db.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(qint64(root - 1) * page);
+    f.write(QByteArray(64, '\x7f'));
+}
+
+TEST(FileCheckedAtStart, ADamagedFileOrAMissingTableOrColumnEndsTheProgramWithOneMessage)
+{
+    const BadFile cases[] = {
+        {"damaged page", damagePage, "it is damaged"},
+        {"dropped table", [](const vt::TempDatabase& db) { db.exec("DROP TABLE tblAddress"); },
+         "the table 'tblAddress' is missing"},
+        {"dropped column", [](const vt::TempDatabase& db) { db.exec("ALTER TABLE tblLandmark DROP COLUMN Event"); },
+         "the column 'Event' of the table 'tblLandmark' is missing"},
+        {"dropped health answers", [](const vt::TempDatabase& db) { db.exec("DROP TABLE tblHealthQ"); },
+         "the table 'tblHealthQ' is missing"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        vt::ScriptedServices services;
+        vt::TempDatabase db;
+        c.spoil(db);
+        auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
+        EXPECT_EQ(program, nullptr);
+        ASSERT_EQ(services.boxes().shown.size(), 1u);
+        const QString text = services.boxes().shown[0].text;
+        EXPECT_TRUE(text.startsWith("The case database " + db.path() + " cannot be used: " + c.told)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(".  The program will end.")) << text.toStdString();
+        EXPECT_EQ(services.boxes().shown[0].icon, vp::MsgIcon::Critical);
+    }
+}
+
+TEST(FileCheckedAtStart, AFileHeldByAnotherProgramAtStartIsToldOnce)
+{
+    vp::Database::setLockWait(100);
+    vt::ScriptedServices services;
+    vt::TempDatabase db;
+    {
+        OtherProgram other(db.path());
+        auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
+        EXPECT_EQ(program, nullptr);
+    }
+    vp::Database::setLockWait(5000);
+    ASSERT_EQ(services.boxes().shown.size(), 1u);
+    EXPECT_EQ(services.boxes().shown[0].text,
+              "The case database " + db.path() + " cannot be used: it is in use by another program.  The program will end.");
+}
+
+} // namespace

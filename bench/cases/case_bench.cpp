@@ -42,8 +42,8 @@ void BM_LargeCaseLookup(benchmark::State& state)
 }
 BENCHMARK(BM_LargeCaseLookup)->Unit(benchmark::kMillisecond);
 
-// 2,000 landmarks: a click on a drawn cell opens its landmark and paints it; Cancel turns it back.
-void BM_LargeCaseClickToRedraw(benchmark::State& state)
+// 2,000 landmarks looked up, then `press` pressed after a click on a drawn cell, again and again.
+void clickThenPress(benchmark::State& state, const char* press)
 {
     vt::TempDatabase db;
     vb::fillLandmarks(db, 2000);
@@ -51,23 +51,16 @@ void BM_LargeCaseClickToRedraw(benchmark::State& state)
     program.openCase();
     for (auto _ : state) {
         program.clickCell("lblLan", 36);
-        program.clickButton("cmdCancel", 0);
+        program.clickButton(press, 0);
     }
 }
+
+// A click on a drawn cell opens its landmark and paints it; Cancel turns it back.
+void BM_LargeCaseClickToRedraw(benchmark::State& state) { clickThenPress(state, "cmdCancel"); }
 BENCHMARK(BM_LargeCaseClickToRedraw)->Unit(benchmark::kMillisecond);
 
-// 2,000 landmarks: an opened landmark saved with OK, and the row drawn again.
-void BM_LargeCaseSaveToRedraw(benchmark::State& state)
-{
-    vt::TempDatabase db;
-    vb::fillLandmarks(db, 2000);
-    vb::CaseProgram program(db);
-    program.openCase();
-    for (auto _ : state) {
-        program.clickCell("lblLan", 36);
-        program.clickButton("cmdOK", 0);
-    }
-}
+// An opened landmark saved with OK, and the row drawn again.
+void BM_LargeCaseSaveToRedraw(benchmark::State& state) { clickThenPress(state, "cmdOK"); }
 BENCHMARK(BM_LargeCaseSaveToRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace

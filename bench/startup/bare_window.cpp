@@ -1,24 +1,13 @@
 // The floor of the startup benchmark: a bare Qt main window, ended at its first paint as the
 // program is.
-#include <QApplication>
-#include <QMainWindow>
-#include <unistd.h>
+#include "platform/first_paint.h"
 
-namespace {
-class QuitOnFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && qobject_cast<QMainWindow*>(o)) ::_exit(0);
-        return false;
-    }
-};
-} // namespace
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QuitOnFirstPaint quit;
+    vp::QuitOnFirstPaint quit;
     app.installEventFilter(&quit);
     QMainWindow w;
     w.resize(800, 560);

@@ -102,14 +102,7 @@ MarkRules laneRules()
 
 void registerEmployment()
 {
-    Domain d;
-    d.tab = 3;
-    d.panel = "picEmp";
-    d.table = "tblEmployment";
-    d.slot = &CaseState::gRsEmp;
-    d.keySlot = &CaseState::gEmpEIdx;
-    d.saveTitle = "Error-savEmp!";
-    d.openTitle = "Error-dispEmpDataEntry!";
+    Domain d(3, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
     d.fields = {{"PayType", "cboEmp", 0},
                 {"RatePer", "cboEmp", 1},
                 {"HoursPer", "cboEmp", 2},

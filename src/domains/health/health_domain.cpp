@@ -69,14 +69,7 @@ void clearHealth()
 
 void registerHealth()
 {
-    Domain d;
-    d.tab = kTab;
-    d.panel = "picHlth";
-    d.table = "tblHealth";
-    d.slot = &CaseState::gRsHlth;
-    d.keySlot = &CaseState::gHlthEIdx;
-    d.saveTitle = "Error-savHlth!";
-    d.openTitle = "Error-dispHlthDataEntry!";
+    Domain d(kTab, "picHlth", "tblHealth", &CaseState::gRsHlth, &CaseState::gHlthEIdx, "Hlth");
     d.withDuration = false;
     d.endReadAsStart = true;
     d.fields = {{"NumOfOcc", "Text1"}, {"Better-Worst", "optBetter", 0, FieldKind::Options, {"1", "2"}}};

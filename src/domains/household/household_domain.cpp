@@ -60,14 +60,7 @@ void prefillMember()
 
 void registerHousehold()
 {
-    Domain d;
-    d.tab = kTab;
-    d.panel = "picHH";
-    d.table = "tblHHComposition";
-    d.slot = &CaseState::gRsHH;
-    d.keySlot = &CaseState::gHHEIdx;
-    d.saveTitle = "Error-savHH!";
-    d.openTitle = "Error-dispHHDataEntry!";
+    Domain d(kTab, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
     d.fields = {marker("SMarker", "cboSMarker"),
                 marker("EMarker", "cboEMarker"),
                 {"FName", "txtHH", 0},

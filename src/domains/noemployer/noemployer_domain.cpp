@@ -18,14 +18,7 @@ void hideTypeList() { ui().get("ListBox1", 0)->setVisible(false); }
 
 void registerNoEmployer()
 {
-    Domain d;
-    d.tab = kTab;
-    d.panel = "picUnemp";
-    d.table = "tblUnemployment";
-    d.slot = &CaseState::gRsUnemp;
-    d.keySlot = &CaseState::gUnempEIdx;
-    d.saveTitle = "Error-savUnemp!";
-    d.openTitle = "Error-dispUnempDataEntry!";
+    Domain d(kTab, "picUnemp", "tblUnemployment", &CaseState::gRsUnemp, &CaseState::gUnempEIdx, "Unemp");
     d.fields = {{"Note", "txtUnemp"}};
 
     MarkRow looking(kLookingRow, "Error-lblUnemp_Click!");

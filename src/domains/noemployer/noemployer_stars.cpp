@@ -12,30 +12,23 @@ namespace {
 
 constexpr int kTab = 4;
 
-void star(vp::CellRow& cells, int cell)
-{
-    cells.setBack(cell, CellColour::SelectYellow);
-    cells.setFore(cell, CellColour::ConflictRed);
-    cells.setCaption(cell, "*");
-}
-
 vp::Colour otherBack(const MarkRow& row, int cell) { return ui().row(otherRow(row.cells))->cell(cell).back; }
 
 } // namespace
 
 void starStartCell(const MarkRow& row, vp::CellRow& cells, int cell)
 {
-    if (jobShownAt(cell)) star(cells, cell);
+    if (jobShownAt(cell)) markStar(cells, cell);
     const vp::Colour other = otherBack(row, cell);
-    if (other == CellColour::SavedBlue || other == CellColour::ConflictRed) star(cells, cell);
+    if (other == CellColour::SavedBlue || other == CellColour::ConflictRed) markStar(cells, cell);
 }
 
 void starRangeCell(const MarkRow& row, vp::CellRow& cells, int cell)
 {
-    if (jobShownAt(cell)) star(cells, cell);
+    if (jobShownAt(cell)) markStar(cells, cell);
     // A red cell across is a spell already in conflict with one on this row: this row's cell is
     // then itself a saved cell and shows plain red.
-    if (otherBack(row, cell) == CellColour::SavedBlue) star(cells, cell);
+    if (otherBack(row, cell) == CellColour::SavedBlue) markStar(cells, cell);
 }
 
 void starOpenedSpell()
@@ -49,7 +42,7 @@ void starOpenedSpell()
     for (int c = 1; c <= vp::kCells; ++c) {
         const vp::Cell& cell = cells.cell(c);
         if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, t.openRowId)) continue;
-        if (jobShownAt(c) || other.cell(c).back == CellColour::ConflictRed) star(cells, c);
+        if (jobShownAt(c) || other.cell(c).back == CellColour::ConflictRed) markStar(cells, c);
     }
 }
 

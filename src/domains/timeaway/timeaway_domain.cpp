@@ -17,14 +17,7 @@ QWidget* typeList() { return ui().get("ListBox1", 1); }
 
 void registerTimeAway()
 {
-    Domain d;
-    d.tab = kTab;
-    d.panel = "picTA";
-    d.table = "tblTimeAway";
-    d.slot = &CaseState::gRsTA;
-    d.keySlot = &CaseState::gTAEIdx;
-    d.saveTitle = "Error-savTA!";
-    d.openTitle = "Error-dispTADataEntry!";
+    Domain d(kTab, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
     d.fields = {{"Note", "txtTA"}};
 
     // One row per kind; the type a row stands for is written into the spells marked on it.

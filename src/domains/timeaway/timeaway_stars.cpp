@@ -11,20 +11,13 @@ namespace {
 
 constexpr int kTab = 5;
 
-void star(vp::CellRow& row, int k)
-{
-    row.setBack(k, CellColour::SelectYellow);
-    row.setFore(k, CellColour::ConflictRed);
-    row.setCaption(k, "*");
-}
-
 bool flagged(const char* flagRow, int k) { return ui().row(flagRow)->cell(k).back == CellColour::FlagGreen; }
 
 } // namespace
 
 void starIfTaken(vp::CellRow& row, int k)
 {
-    if (!ui().row("lblEmpPre5")->cell(k).visible || flagged("lblTAPre", k)) star(row, k);
+    if (!ui().row("lblEmpPre5")->cell(k).visible || flagged("lblTAPre", k)) markStar(row, k);
 }
 
 void starOpenedConflicts()
@@ -39,7 +32,7 @@ void starOpenedConflicts()
             if (!flagged("lblTAPre2", k)) continue;
             // The key moves to the tag, so Cancel still knows the starred cell as this spell's.
             row->setTag(k, cellKey(c));
-            star(*row, k);
+            markStar(*row, k);
         }
     }
 }

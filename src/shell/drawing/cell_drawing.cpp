@@ -72,6 +72,13 @@ void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId
     }
 }
 
+void markStar(vp::CellRow& row, int cell)
+{
+    row.setBack(cell, CellColour::SelectYellow);
+    row.setFore(cell, CellColour::ConflictRed);
+    row.setCaption(cell, "*");
+}
+
 void clearBarRow(vp::CellRow& row)
 {
     for (int c = 1; c <= vp::kCells; ++c) {

@@ -56,6 +56,10 @@ void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId
 void showCueCell(const QStringList& cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour = {});
 void hideCueRows(const QStringList& cueRows);
 
+// A red star mark: yellow under a red "*", in place of whatever caption the cell had (a cell that
+// contradicts another domain while a period is marked or shown).
+void markStar(vp::CellRow& row, int cell);
+
 // Blanks the captions of a row's cells and repaints them by the season rule.
 void clearBarRow(vp::CellRow& row);
 

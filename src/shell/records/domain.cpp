@@ -38,26 +38,11 @@ void registerDomain(const Domain& d)
     const int tab = d.tab;
     TabEntry& t = tabEntry(tab);
     t = TabEntry{};
-    t.panel = d.panel;
-    t.table = d.table;
-    t.slot = d.slot;
-    t.keySlot = d.keySlot;
+    static_cast<TabHooks&>(t) = d;
     t.save = [tab] { return saveDomainRecord(tab); };
     t.clearEntry = [tab] { clearDomainEntry(tab); };
-    t.clearRows = d.clearRows;
-    t.drawRows = d.drawRows;
     t.open = [tab] { return openDomainRecord(tab); };
-    t.beginNew = d.beginNew;
-    t.beginFromList = d.beginFromList;
-    t.enter = d.enter;
-    t.reset = d.reset;
-    t.settle = d.settle;
-    t.holdsUnsaved = d.holdsUnsaved;
-    t.leaveBox = d.leaveBox;
-    t.leaveBoxIndex = d.leaveBoxIndex;
     t.rows = rowNames(d);
-    t.turnBack = d.turnBack;
-    t.cancelRedraws = d.cancelRedraws;
     for (const MarkRow& r : d.rows) bindPickRow(tab, r, d.rules);
 }
 

@@ -12,21 +12,20 @@
 
 namespace vs {
 
-struct Domain {
+struct Domain : TabHooks {
     Domain() = default;
     // The tab's identity in one line; `stem` names its procedures in the error titles
     // ("Lan": "Error-savLan!", "Error-dispLanDataEntry!").
     Domain(int tab, QString panel, QString table, RecordsetSlot CaseState::*slot, qint16 CaseState::*keySlot,
            const QString& stem)
-        : tab(tab), panel(std::move(panel)), table(std::move(table)), slot(slot), keySlot(keySlot),
-          saveTitle("Error-sav" + stem + "!"), openTitle("Error-disp" + stem + "DataEntry!")
+        : tab(tab), saveTitle("Error-sav" + stem + "!"), openTitle("Error-disp" + stem + "DataEntry!")
     {
+        this->panel = std::move(panel);
+        this->table = std::move(table);
+        this->slot = slot;
+        this->keySlot = keySlot;
     }
     int tab = 0;
-    QString panel; // "picLan"
-    QString table; // "tblLandmark"
-    RecordsetSlot CaseState::*slot = nullptr;
-    qint16 CaseState::*keySlot = nullptr;
     QString saveTitle; // "Error-savLan!"
     QString openTitle; // "Error-dispLanDataEntry!"
     // The period's duration boxes (DD, WW, MM, YY) are stored, shown and emptied with it.
@@ -50,21 +49,8 @@ struct Domain {
     // empty: highlightRows.
     std::function<QStringList()> openedRows;
 
-    QString leaveBox;
-    int leaveBoxIndex = -1;
-
-    Proc drawRows;
-    Proc clearRows;
     Proc clearExtra;  // empties what the panel holds besides its fields
     Proc afterOpen;   // after a record was opened and highlighted
-    Proc beginNew;    // New; empty: a plain pending row
-    std::function<void(int)> beginFromList;
-    Proc enter;
-    Proc reset;
-    std::function<bool()> settle;
-    std::function<bool()> holdsUnsaved;
-    std::function<void(const QString&, int)> turnBack;
-    bool cancelRedraws = false;
 };
 
 // Fills the tab's entry from the declaration and binds its rows.

@@ -13,18 +13,16 @@ constexpr int kTabs = 7;
 
 using Proc = std::function<void()>;
 
-struct TabEntry {
+// What a domain tells the tab table about its tab: where its rows are kept and what it does
+// beyond the shell's own handling. The domain's declaration and the tab's entry both hold it.
+struct TabHooks {
     QString panel;                         // the panel array: "picLan", …
+    QString table;                         // "tblLandmark"
     RecordsetSlot CaseState::*slot = nullptr;
-    QString table;
-    // Writes the panel into the pending row, updates it and redraws; false when nothing was stored.
-    std::function<bool()> save;
-    Proc clearEntry;
+    // The clicked-record key of the tab's rows.
+    qint16 CaseState::*keySlot = nullptr;
     Proc clearRows;
     Proc drawRows;
-    // Finds the record a click chose (by the tab's opened key and row), fills the panel and
-    // highlights it; false when none was found.
-    std::function<bool()> open;
     // New on the tab; empty: a plain pending row with the case's identifier.
     Proc beginNew;
     // A choice in the tab's type list (its index in the list).
@@ -42,14 +40,21 @@ struct TabEntry {
     // The leave test besides the start year (tab 0: the event, tab 1: the city); empty: none.
     QString leaveBox;
     int leaveBoxIndex = -1;
-    // Cancel of an opened record: the rows whose highlighted cells turn back.
-    QStringList rows;
     // Turns back one highlighted cell (Cancel of an opened record); empty: saved blue.
     std::function<void(const QString& row, int cell)> turnBack;
     // Cancel of an opened record redraws the rows instead of turning its cells back.
     bool cancelRedraws = false;
-    // The clicked-record key of the tab's rows.
-    qint16 CaseState::*keySlot = nullptr;
+};
+
+struct TabEntry : TabHooks {
+    // Writes the panel into the pending row, updates it and redraws; false when nothing was stored.
+    std::function<bool()> save;
+    Proc clearEntry;
+    // Finds the record a click chose (by the tab's opened key and row), fills the panel and
+    // highlights it; false when none was found.
+    std::function<bool()> open;
+    // Cancel of an opened record: the rows whose highlighted cells turn back.
+    QStringList rows;
     // The stored row the last click opened on this tab (0: found by key alone).
     qint64 openRowId = 0;
 };

@@ -1,6 +1,7 @@
 // The store's refusals at the recordset level: one lock wait per user action, and a refused
 // write or delete leaves the pending row as it was.
 #include "support/error_of.h"
+#include "support/other_program.h"
 #include "support/scripted.h"
 #include "support/testdb.h"
 
@@ -10,6 +11,7 @@
 #include "platform/report.h"
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 
 using namespace vp;
@@ -19,25 +21,7 @@ namespace {
 
 constexpr int kBusy = err::DatabaseEngine + SQLITE_BUSY;
 
-class Held {
-public:
-    explicit Held(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &db_);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~Held() { release(); }
-    void release()
-    {
-        if (!db_) return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using Held = vt::OtherProgram;
 
 class StoreRefusal : public ::testing::Test {
 protected:

@@ -63,4 +63,14 @@ void AppTest::type(const QString& name, const QString& text, int index) { f().se
 
 void AppTest::selectTab(int tab) { w().SSTab1().setTab(tab); }
 
+void AppTest::typePeriod(int tab, const QStringList& start, const QStringList& end)
+{
+    const QStringList startBoxes = {"txtYear", "cboMonth", "cbo3rd"};
+    const QStringList endBoxes = {"txtYear1", "cboMonth1", "cbo3rd1"};
+    for (int i = 0; i < start.size(); ++i)
+        if (!start.at(i).isEmpty()) type(startBoxes.at(i), start.at(i), tab);
+    for (int i = 0; i < end.size(); ++i)
+        if (!end.at(i).isEmpty()) type(endBoxes.at(i), end.at(i), tab);
+}
+
 } // namespace vt

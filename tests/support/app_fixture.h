@@ -28,6 +28,9 @@ protected:
     void clickButton(const QString& name, int index = -1);
     void type(const QString& name, const QString& text, int index = -1);
     void selectTab(int tab);
+    // Types a period's start and end fields on tab `tab`: year, month and third of each end
+    // (an empty text leaves that field as it is).
+    void typePeriod(int tab, const QStringList& start, const QStringList& end);
     // The first column of a query on the case database.
     QString scalar(const QString& sql) const { return db.scalar(sql); }
 

@@ -369,11 +369,7 @@ TEST_F(Household, NewBeginsTheNextMemberUpToTheTwentieth)
     db.exec("DELETE FROM tblHHComposition");
     insert("1", 1, 2);
     clickButton("cmdNew", 2);
-    type("txtYear", "1997", 2);
-    type("cboMonth", "FEB", 2);
-    type("txtYear1", "P", 2);
-    type("cboMonth1", "DEC", 2);
-    type("cbo3rd1", "Last", 2);
+    typePeriod(2, {"1997", "FEB"}, {"P", "DEC", "Last"});
     type("txtHH", "Gus", 0);
     clickButton("cmdOK", 2);
     EXPECT_EQ(field("SIndex || '|' || EIndex || '|' || cSDate || '|' || cEDate", "PerNum='2'"),

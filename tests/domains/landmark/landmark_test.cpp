@@ -178,12 +178,7 @@ TEST_F(Landmark, EventsEndingInTheSameCellEachOpenByTheirOwnCells)
     addEvent(2, 9, "Long one");
     // The second event starts inside the first, so its dates are typed.
     clickButton("cmdNew", 0);
-    type("txtYear", "1996", 0);
-    type("cboMonth", "FEB", 0);
-    type("cbo3rd", "Middle", 0);
-    type("txtYear1", "1996", 0);
-    type("cboMonth1", "MAR", 0);
-    type("cbo3rd1", "Last", 0);
+    typePeriod(0, {"1996", "FEB", "Middle"}, {"1996", "MAR", "Last"});
     type("txtLan", "Short one", 0);
     clickButton("cmdOK", 0);
     ASSERT_EQ(scalar("SELECT group_concat(SIndex || '-' || EIndex) FROM tblLandmark"), "2-9,5-9");

@@ -211,12 +211,7 @@ TEST_F(TimeAway, EachKindIsStoredWithItsCodeFromItsRowOrFromTheTypeList)
         chooseType(i);
         EXPECT_TRUE(f().get("ListBox1", 1)->isHidden());
         EXPECT_TRUE(panelOpen());
-        type("txtYear", "1997", 5);
-        type("cboMonth", "JUN", 5);
-        type("cbo3rd", "First", 5);
-        type("txtYear1", "1997", 5);
-        type("cboMonth1", "JUN", 5);
-        type("cbo3rd1", "Last", 5);
+        typePeriod(5, {"1997", "JUN", "First"}, {"1997", "JUN", "Last"});
         type("txtTA", "chosen");
         clickButton("cmdOK", 5);
         EXPECT_EQ(field("Type || '|' || SIndex || '|' || EIndex", "Note='marked'"), kTypes.at(i) + "|10|12");

@@ -12,36 +12,15 @@
 #include <QFile>
 #include <QTest>
 #include <QTemporaryDir>
+#include "support/other_program.h"
+
 #include <sqlite3.h>
 
 using vt::AppTest;
 
 namespace {
 
-// A second program's hold on the case file: BEGIN EXCLUSIVE keeps every other connection out.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &db_);
-        char* err = nullptr;
-        if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, &err) != SQLITE_OK) {
-            ADD_FAILURE() << "could not hold the file: " << (err ? err : "");
-            sqlite3_free(err);
-        }
-    }
-    ~OtherProgram() { release(); }
-    void release()
-    {
-        if (!db_) return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using vt::OtherProgram;
 
 // Marks the file read-only in a way that holds for every user, root included: a write format
 // version above 2 makes the engine open it for reading only.

@@ -34,6 +34,8 @@ void registerLandmark()
         return settled && stored;
     };
     d.holdsUnsaved = iwUnsaved;
+    // The landmark tab shows the interview record where the other tabs show the heading strip.
+    d.showsHeading = false;
     registerDomain(d);
     interviewHooks() = {dispRespInfo, clrIWInfo, dispIWInfo, savIWInfo};
 }

@@ -60,6 +60,7 @@ void registerNoEmployer()
         beginPendingRow(kTab).setField("Type", selected == 0 ? "Looking" : "Not Looking");
         hideTypeList();
     };
+    d.typeList = 0;
     registerDomain(d);
 }
 

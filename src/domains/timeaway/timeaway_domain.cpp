@@ -57,6 +57,7 @@ void registerTimeAway()
         beginPendingRow(kTab).setField("Type", kTATypes.at(selected));
         typeList()->setVisible(false);
     };
+    d.typeList = 1;
     registerDomain(d);
 }
 

@@ -35,7 +35,7 @@ void cmdNew_Click(int index)
 
 void ListBox1_Click(int index)
 {
-    const int tab = index + 4;
+    const int tab = tabOfTypeList(index);
     if (!caseOpen() || !hasDomain(tab)) return;
     vp::UserAction action;
     vp::guardEvent("Error-ListBox1_Click!", [&] {

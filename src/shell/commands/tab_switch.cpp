@@ -32,8 +32,8 @@ void enterTab(int tab)
 {
     vp::Form& f = ui();
     QWidget* heading = f.get("picHeading", 2);
-    heading->setVisible(tab != 0);
-    if (tab != 0) heading->raise();
+    heading->setVisible(tabEntry(tab).showsHeading);
+    if (tabEntry(tab).showsHeading) heading->raise();
     const TabEntry& t = tabEntry(tab);
     if (t.enter) return t.enter();
     drawTabAfresh(tab);

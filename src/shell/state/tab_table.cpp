@@ -27,6 +27,13 @@ RecordsetSlot& openSlot(int tab)
     return slot;
 }
 
+int tabOfTypeList(int list)
+{
+    for (int t = 0; t < kTabs; ++t)
+        if (tabEntry(t).typeList == list) return t;
+    return -1;
+}
+
 bool pendingOn(int tab)
 {
     const TabEntry& t = tabEntry(tab);

@@ -25,8 +25,12 @@ struct TabHooks {
     Proc drawRows;
     // New on the tab; empty: a plain pending row with the case's identifier.
     Proc beginNew;
-    // A choice in the tab's type list (its index in the list).
+    // A choice in the tab's type list (its index in the list), the element `typeList` of
+    // ListBox1; -1: the tab has none.
     std::function<void(int)> beginFromList;
+    int typeList = -1;
+    // The heading strip over the calendar shows while the tab is shown.
+    bool showsHeading = true;
     // Entering the tab; empty: the rows are cleared and drawn.
     Proc enter;
     // A new case opened while the tab is shown; empty: the panel emptied and restored.
@@ -64,6 +68,8 @@ TabEntry& tabEntry(int tab);
 RecordsetSlot& slotOf(int tab);
 // The tab's slot, opened on the case's rows when nothing has opened it yet.
 RecordsetSlot& openSlot(int tab);
+// The tab whose type list is element `list` of ListBox1; -1 when none is.
+int tabOfTypeList(int list);
 // True when the tab holds a pending (added or edited) row.
 bool pendingOn(int tab);
 

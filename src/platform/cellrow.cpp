@@ -57,22 +57,29 @@ Cell& CellRow::at(int k)
     return cells_[k - 1];
 }
 
+// A value set again as it is changes nothing on screen and asks for no repaint.
 void CellRow::setBack(int k, Colour c)
 {
-    at(k).back = c;
-    at(k).transparent = false;
+    Cell& cell = at(k);
+    if (cell.back == c && !cell.transparent) return;
+    cell.back = c;
+    cell.transparent = false;
     changed(k, false);
 }
 
 void CellRow::setFore(int k, Colour c)
 {
-    at(k).fore = c;
+    Cell& cell = at(k);
+    if (cell.fore == c) return;
+    cell.fore = c;
     changed(k, false);
 }
 
 void CellRow::setCaption(int k, const QString& s)
 {
-    at(k).caption = s;
+    Cell& cell = at(k);
+    if (cell.caption == s) return;
+    cell.caption = s;
     changed(k, false);
 }
 
@@ -120,11 +127,25 @@ void CellRow::changed(int k, bool geometry)
             layoutPending_ = true;
             QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
         }
-        update();
+        wholeUpdate();
         return;
     }
-    if (!layoutPending_ && k >= 1) update(cellPx(k).translated(-boundsPx_.topLeft()));
-    else update();
+    if (!layoutPending_ && k >= 1) {
+        // One repaint asked for per cell until it is painted; a hidden row is painted whole when
+        // shown, so nothing is kept for it.
+        if (wholeDirty_ || dirty_[size_t(k - 1)] || !isVisible()) return;
+        dirty_[size_t(k - 1)] = true;
+        update(cellPx(k).translated(-boundsPx_.topLeft()));
+    } else {
+        wholeUpdate();
+    }
+}
+
+void CellRow::wholeUpdate()
+{
+    if (wholeDirty_ || !isVisible()) return;
+    wholeDirty_ = true;
+    update();
 }
 
 QRect CellRow::cellPx(int k) const { return twipsToPx(cells_[k - 1].twips); }
@@ -149,7 +170,7 @@ void CellRow::relayout()
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
         setMask(visibleArea.translated(-bounds.topLeft()));
     }
-    update();
+    wholeUpdate();
 }
 
 int CellRow::cellAt(const QPoint& p) const
@@ -170,6 +191,8 @@ QPoint CellRow::cellCentre(int k) const
 
 void CellRow::paintEvent(QPaintEvent*)
 {
+    dirty_.reset();
+    wholeDirty_ = false;
     QPainter p(this);
     const QPoint origin = geometry().topLeft();
     for (int k = 1; k <= kCells; ++k) {
@@ -182,13 +205,43 @@ void CellRow::paintEvent(QPaintEvent*)
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-        if (!c.caption.isEmpty()) {
+        // A caption in its cell's own colour on its filled cell shows nothing.
+        if (!c.caption.isEmpty() && (c.transparent || c.fore != c.back)) {
+            const QRect textRect = r.adjusted(1, 0, -1, 0);
+            const QStaticText& text = captionLayout(k, textRect);
             p.setPen(toQColor(c.fore));
             p.setFont(c.font);
-            const int h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-            p.drawText(r.adjusted(1, 0, -1, 0), h | Qt::AlignTop | Qt::TextWordWrap, c.caption);
+            const QSizeF size = text.size();
+            const bool clip = size.width() > textRect.width() || size.height() > textRect.height();
+            if (clip) {
+                p.save();
+                p.setClipRect(textRect, Qt::IntersectClip);
+            }
+            p.drawStaticText(textRect.topLeft(), text);
+            if (clip) p.restore();
         }
     }
+}
+
+const QStaticText& CellRow::captionLayout(int k, const QRect& r)
+{
+    const Cell& c = cells_[k - 1];
+    CaptionLayout& l = captions_[size_t(k - 1)];
+    if (l.width != r.width() || l.align != c.align || l.text != c.caption || l.font != c.font) {
+        l.text = c.caption;
+        l.width = r.width();
+        l.align = c.align;
+        l.font = c.font;
+        const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+        QTextOption option(h | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WordWrap);
+        l.laid = QStaticText(c.caption);
+        l.laid.setTextFormat(Qt::PlainText);
+        l.laid.setTextOption(option);
+        l.laid.setTextWidth(r.width());
+        l.laid.prepare(QTransform(), c.font);
+    }
+    return l.laid;
 }
 
 void CellRow::mousePressEvent(QMouseEvent* e)

@@ -5,8 +5,10 @@
 #include "controls.h"
 
 #include <QFont>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <bitset>
 
 namespace vp {
 
@@ -73,10 +75,25 @@ protected:
 private:
     Cell& at(int k);
     void changed(int k, bool geometry);
+    void wholeUpdate();
     void relayout();
     QRect cellPx(int k) const;
 
     std::array<Cell, kCells> cells_{};
+    // Cells whose repaint is asked for and not yet done: a cell changed again before the paint
+    // asks for nothing more.
+    std::bitset<kCells> dirty_;
+    // Each cell's caption as last laid out, kept with what it was laid out for.
+    struct CaptionLayout {
+        QString text;
+        int width = -1;
+        Align align = Align::Left;
+        QFont font;
+        QStaticText laid;
+    };
+    std::array<CaptionLayout, kCells> captions_{};
+    const QStaticText& captionLayout(int k, const QRect& r);
+    bool wholeDirty_ = false;
     bool built_ = false;
     bool layoutPending_ = false;
     QRect boundsPx_;

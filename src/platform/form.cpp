@@ -13,9 +13,20 @@ Form::Form(QWidget* window) : window_(window) {}
 
 void Form::add(QWidget* w, const QString& name, int index)
 {
+    rowsSeen_.fill(RowSeen{});
     const QString full = controlName(name, index);
     w->setObjectName(full);
     controls_.insert(full, w);
+}
+
+CellRow* Form::row(const QString& name) const
+{
+    const QChar* text = name.constData();
+    RowSeen& seen = rowsSeen_[(quintptr(text) >> 4) % rowsSeen_.size()];
+    if (seen.row && seen.name.constData() == text && seen.name.size() == name.size()) return seen.row;
+    CellRow* found = get<CellRow>(name);
+    seen = RowSeen{name, found};
+    return found;
 }
 
 bool Form::has(const QString& name, int index) const { return controls_.contains(controlName(name, index)); }

@@ -205,6 +205,16 @@ public:
         throw engineError(db_);
     }
 
+    QString columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+    // Column i of this row as UTF-8 bytes when it is a text, else an empty view with no data.
+    QByteArrayView textBytes(int i) const
+    {
+        if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT) return {};
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        return QByteArrayView(p ? p : "", sqlite3_column_bytes(stmt_, i));
+    }
+
     QVariant column(int i) const
     {
         switch (sqlite3_column_type(stmt_, i)) {
@@ -389,22 +399,6 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     std::unique_ptr<Recordset> rs(new Recordset());
     rs->conn_ = conn;
     rs->table_ = q.table;
-    {
-        Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
-        info.bind(1, q.table);
-        while (info.step())
-            rs->columns_.push_back(info.column(0).toString());
-    }
-    if (rs->columns_.empty()) {
-        // A table gone since the start (another program changed the file) is told in plain words.
-        const char* file = sqlite3_db_filename(h, "main");
-        throw VError(err::TableNotFound,
-                     QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
-                                    "stored in it.  The work on screen is kept.  Close the program and have the "
-                                    "file restored from a copy.")
-                         .arg(QString::fromUtf8(file ? file : ""), q.table),
-                     true);
-    }
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
@@ -415,7 +409,32 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
         sql += q.orderBy + QStringLiteral(", ");
     sql += QStringLiteral("rowid");
 
-    Statement st(h, sql);
+    // The columns are named by the query itself; the table's own list is read only when the
+    // query is refused, to tell a table gone since the start in plain words.
+    std::unique_ptr<Statement> prepared;
+    try {
+        prepared = std::make_unique<Statement>(h, sql);
+    } catch (const VError&) {
+        bool tableThere = false;
+        {
+            Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+            info.bind(1, q.table);
+            tableThere = info.step();
+        }
+        if (!tableThere) {
+            const char* file = sqlite3_db_filename(h, "main");
+            throw VError(err::TableNotFound,
+                         QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
+                                        "stored in it.  The work on screen is kept.  Close the program and have the "
+                                        "file restored from a copy.")
+                             .arg(QString::fromUtf8(file ? file : ""), q.table),
+                         true);
+        }
+        throw;
+    }
+    Statement& st = *prepared;
+    for (int c = 1; c < st.columnCount(); ++c)
+        rs->columns_.push_back(st.columnName(c));
     if (st.parameterCount() != q.params.size())
         throw VError(err::DatabaseEngine + SQLITE_RANGE,
                      QStringLiteral("The query has %1 parameters but %2 values were given")
@@ -424,14 +443,26 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     for (int i = 0; i < q.params.size(); ++i)
         st.bind(i + 1, q.params[i]);
     const size_t n = rs->columns_.size();
-    if (size_t(st.columnCount()) != n + 1)
-        throw VError(err::DatabaseEngine + SQLITE_SCHEMA,
-                     QStringLiteral("The columns of table '%1' changed while it was opened").arg(q.table));
+    // A text equal to the one above it in its column shares that one's value.
+    std::vector<QByteArray> aboveBytes(n);
+    std::vector<QVariant> above(n);
     while (st.step()) {
         Row row{st.column(0).toLongLong(), {}, false};
         row.values.reserve(n);
-        for (size_t c = 0; c < n; ++c)
+        for (size_t c = 0; c < n; ++c) {
+            const QByteArrayView bytes = st.textBytes(int(c) + 1);
+            if (bytes.data() && above[c].isValid() && bytes == aboveBytes[c]) {
+                row.values.push_back(above[c]);
+                continue;
+            }
             row.values.push_back(st.column(int(c) + 1));
+            if (bytes.data()) {
+                aboveBytes[c] = bytes.toByteArray();
+                above[c] = row.values.back();
+            } else {
+                above[c] = QVariant();
+            }
+        }
         rs->rows_.push_back(std::move(row));
     }
     rs->pos_ = 0;

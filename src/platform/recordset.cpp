@@ -489,6 +489,10 @@ void Recordset::requireCurrent() const
 
 int Recordset::columnIndex(const QString& name) const
 {
+    // Names are mostly given as the table spells them; that is the quick comparison.
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == name)
+            return int(i);
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return int(i);

@@ -247,6 +247,13 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Changes when another connection commits to the file.
+qint64 dataVersion(sqlite3* h)
+{
+    Statement st(h, QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.column(0).toLongLong() : -1;
+}
+
 // Index of the first non-deleted row after `from`, or rows.size() when there is none.
 template <class Rows>
 int nextLive(const Rows& rows, int from)
@@ -399,6 +406,9 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     std::unique_ptr<Recordset> rs(new Recordset());
     rs->conn_ = conn;
     rs->table_ = q.table;
+    rs->query_ = q;
+    rs->changesAtOpen_ = sqlite3_total_changes64(h);
+    rs->dataVersionAtOpen_ = dataVersion(h);
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
@@ -472,6 +482,20 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
 std::unique_ptr<Recordset> Recordset::openTable(const Database& db, const QString& table)
 {
     return open(db, Query{table, QString(), QVariantList(), QString()});
+}
+
+bool Recordset::sameAsReopened(const Query& q) const
+{
+    if (!conn_ || !conn_->isOpen() || editMode_ != EditNone) return false;
+    if (q.table != query_.table || q.where != query_.where || q.params != query_.params || q.orderBy != query_.orderBy)
+        return false;
+    sqlite3* h = conn_->handle();
+    if (sqlite3_total_changes64(h) != changesAtOpen_) return false;
+    try {
+        return dataVersion(h) == dataVersionAtOpen_;
+    } catch (const VError&) {
+        return false; // opening again tells what the store says
+    }
 }
 
 void Recordset::requireOpen() const

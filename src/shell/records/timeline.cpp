@@ -111,7 +111,9 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
     QString& errText = cs().gErrMsg;
     // A query the store refuses leaves the rows as they were drawn (and a pending row in its
     // slot) rather than showing an empty calendar.
-    if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return;
+    // Rows still as stored since the slot was opened (a tab entered again) are not read again.
+    const bool reuse = slot && slot->sameAsReopened(q);
+    if (!reuse && !vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return;
     vp::reportStep(errTitle, errText, clearRows);
     if (!slot || slot->recordCount() == 0) return;
     vp::Recordset& rs = *slot;

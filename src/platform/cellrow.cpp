@@ -226,7 +226,8 @@ void CellRow::paintEvent(QPaintEvent*)
 const QStaticText& CellRow::captionLayout(int k, const QRect& r)
 {
     const Cell& c = cells_[k - 1];
-    CaptionLayout& l = captions_[size_t(k - 1)];
+    if (!captions_) captions_ = std::make_unique<std::array<CaptionLayout, kCells>>();
+    CaptionLayout& l = (*captions_)[size_t(k - 1)];
     if (l.width != r.width() || l.align != c.align || l.text != c.caption || l.font != c.font) {
         l.text = c.caption;
         l.width = r.width();

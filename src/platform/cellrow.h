@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <memory>
 
 namespace vp {
 
@@ -91,7 +92,7 @@ private:
         QFont font;
         QStaticText laid;
     };
-    std::array<CaptionLayout, kCells> captions_{};
+    std::unique_ptr<std::array<CaptionLayout, kCells>> captions_; // made at the first caption painted
     const QStaticText& captionLayout(int k, const QRect& r);
     bool wholeDirty_ = false;
     bool built_ = false;

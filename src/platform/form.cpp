@@ -76,17 +76,14 @@ QWidget* Form::build(const ControlSpec& s)
     QWidget* w = nullptr;
     switch (s.kind) {
     case Kind::Picture: {
-        auto* p = new Picture(parent);
-        if (s.back) p->setBackColour(*s.back);
+        auto* p = new Picture(parent, s.back.value_or(syscolour::ButtonFace));
         p->setBorder(s.border);
         w = p;
         break;
     }
     case Kind::Label: {
-        auto* l = new Label(parent);
+        auto* l = new Label(parent, s.back.value_or(syscolour::ButtonFace), s.fore.value_or(syscolour::WindowText));
         l->setCaption(s.caption);
-        if (s.back) l->setBackColour(*s.back);
-        if (s.fore) l->setForeColour(*s.fore);
         l->setTransparent(s.transparent);
         l->setBorder(s.border);
         l->setAlign(s.align);

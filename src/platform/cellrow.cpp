@@ -189,17 +189,19 @@ QPoint CellRow::cellCentre(int k) const
     return r.center() - geometry().topLeft();
 }
 
-void CellRow::paintEvent(QPaintEvent*)
+void CellRow::paintEvent(QPaintEvent* e)
 {
     dirty_.reset();
     wholeDirty_ = false;
     QPainter p(this);
     const QPoint origin = geometry().topLeft();
+    // Only the cells the paint reaches are drawn (one changed cell repaints that cell).
+    const QRegion& reached = e->region();
     for (int k = 1; k <= kCells; ++k) {
         const Cell& c = cells_[k - 1];
         if (!c.visible) continue;
         const QRect r = cellPx(k).translated(-origin);
-        if (r.isEmpty()) continue;
+        if (r.isEmpty() || !reached.intersects(r)) continue;
         if (!c.transparent) p.fillRect(r, toQColor(c.back));
         if (c.border) {
             p.setPen(Qt::black);

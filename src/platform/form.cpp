@@ -83,7 +83,7 @@ QWidget* Form::build(const ControlSpec& s)
     }
     case Kind::Label: {
         auto* l = new Label(parent, s.back.value_or(syscolour::ButtonFace), s.fore.value_or(syscolour::WindowText));
-        l->setCaption(s.caption);
+        if (!s.caption.isEmpty()) l->setCaption(s.caption); // a new label's caption is empty already
         l->setTransparent(s.transparent);
         l->setBorder(s.border);
         l->setAlign(s.align);

@@ -13,7 +13,11 @@ Form::Form(QWidget* window) : window_(window) {}
 
 void Form::add(QWidget* w, const QString& name, int index)
 {
-    rowsSeen_.fill(RowSeen{});
+    // A name given to another control must not be answered from what was seen before.
+    if (rowsSeenAny_) {
+        rowsSeen_.fill(RowSeen{});
+        rowsSeenAny_ = false;
+    }
     const QString full = controlName(name, index);
     w->setObjectName(full);
     controls_.insert(full, w);
@@ -26,6 +30,7 @@ CellRow* Form::row(const QString& name) const
     if (seen.row && seen.name.constData() == text && seen.name.size() == name.size()) return seen.row;
     CellRow* found = get<CellRow>(name);
     seen = RowSeen{name, found};
+    rowsSeenAny_ = true;
     return found;
 }
 

@@ -87,6 +87,7 @@ private:
         CellRow* row = nullptr;
     };
     mutable std::array<RowSeen, 64> rowsSeen_{};
+    mutable bool rowsSeenAny_ = false;
 };
 
 } // namespace vp

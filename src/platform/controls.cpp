@@ -135,12 +135,14 @@ void Label::setCaption(const QString& c)
 
 void Label::setBackColour(Colour c)
 {
+    if (back_ == c) return; // the palette has it already
     back_ = c;
     applyPalette();
 }
 
 void Label::setForeColour(Colour c)
 {
+    if (fore_ == c) return;
     fore_ = c;
     applyPalette();
 }

@@ -230,7 +230,13 @@ const QStaticText& CellRow::captionLayout(int k, const QRect& r)
     const Cell& c = cells_[k - 1];
     if (!captions_) captions_ = std::make_unique<std::array<CaptionLayout, kCells>>();
     CaptionLayout& l = (*captions_)[size_t(k - 1)];
-    if (l.width != r.width() || l.align != c.align || l.text != c.caption || l.font != c.font) {
+    auto laidFor = [&](const CaptionLayout& m) {
+        return m.width == r.width() && m.align == c.align && m.text == c.caption && m.font == c.font;
+    };
+    if (!laidFor(l) && k > 1 && laidFor((*captions_)[size_t(k - 2)])) {
+        // A caption as on the cell before (a period's key along its cells) shares its layout.
+        l = (*captions_)[size_t(k - 2)];
+    } else if (!laidFor(l)) {
         l.text = c.caption;
         l.width = r.width();
         l.align = c.align;

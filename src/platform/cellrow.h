@@ -16,19 +16,20 @@ namespace vp {
 constexpr int kCells = 72;
 
 struct Cell {
-    Colour back = 0xFFFFFF;
-    Colour fore = 0xFF0000;
-    bool transparent = false;
+    // Ordered for size: a window holds some ten thousand of them.
     QString caption;
     QString tag;
     QString tooltip;
-    bool visible = true;
     QRect twips; // in the row's panel
-    bool border = true;
-    Align align = Align::Left;
     QFont font;
     // The stored row a drawn cell shows, beside its caption key; 0 when none.
     qint64 rowId = 0;
+    Colour back = 0xFFFFFF;
+    Colour fore = 0xFF0000;
+    Align align = Align::Left;
+    bool transparent = false;
+    bool visible = true;
+    bool border = true;
 };
 
 class CellRow : public QWidget {

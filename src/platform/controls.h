@@ -18,7 +18,7 @@
 
 namespace vp {
 
-enum class Align { Left, Centre, Right };
+enum class Align : quint8 { Left, Centre, Right };
 
 // Common text access for every control that holds a text (text boxes, masked boxes, lists,
 // labels). A control that holds none raises VError.

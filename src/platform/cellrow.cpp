@@ -197,15 +197,29 @@ void CellRow::paintEvent(QPaintEvent* e)
     const QPoint origin = geometry().topLeft();
     // Only the cells the paint reaches are drawn (one changed cell repaints that cell).
     const QRegion& reached = e->region();
+    const bool pixelExact = devicePixelRatio() == 1 && p.deviceTransform().isIdentity();
     for (int k = 1; k <= kCells; ++k) {
         const Cell& c = cells_[k - 1];
         if (!c.visible) continue;
         const QRect r = cellPx(k).translated(-origin);
         if (r.isEmpty() || !reached.intersects(r)) continue;
-        if (!c.transparent) p.fillRect(r, toQColor(c.back));
-        if (c.border) {
-            p.setPen(Qt::black);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (pixelExact && c.border && r.width() >= 3 && r.height() >= 3) {
+            // The same pixels as a filled cell outlined with a one-pixel pen, drawn as fills.
+            if (!c.transparent) {
+                p.fillRect(r, Qt::black);
+                p.fillRect(r.adjusted(1, 1, -1, -1), toQColor(c.back));
+            } else {
+                p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+                p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+                p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+                p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+            }
+        } else {
+            if (!c.transparent) p.fillRect(r, toQColor(c.back));
+            if (c.border) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
         }
         // A caption in its cell's own colour on its filled cell shows nothing.
         if (!c.caption.isEmpty() && (c.transparent || c.fore != c.back)) {

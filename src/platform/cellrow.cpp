@@ -3,10 +3,13 @@
 #include "action.h"
 #include "error.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace vp {
 
@@ -16,6 +19,10 @@ void checkIndex(int k)
     if (k < 1 || k > kCells)
         throw VError(err::ControlArrayElementMissing,
                      QString("Control array element '%1' doesn't exist").arg(k));
+}
+bool hasControlChars(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x20; });
 }
 } // namespace
 
@@ -224,22 +231,27 @@ void CellRow::paintEvent(QPaintEvent* e)
         // A caption in its cell's own colour on its filled cell shows nothing.
         if (!c.caption.isEmpty() && (c.transparent || c.fore != c.back)) {
             const QRect textRect = r.adjusted(1, 0, -1, 0);
-            const QStaticText& text = captionLayout(k, textRect);
             p.setPen(toQColor(c.fore));
             p.setFont(c.font);
-            const QSizeF size = text.size();
+            const QStaticText* text = captionLayout(k, textRect);
+            if (!text) {
+                const int h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+                p.drawText(textRect, h | Qt::AlignTop | Qt::TextWordWrap, c.caption);
+                continue;
+            }
+            const QSizeF size = text->size();
             const bool clip = size.width() > textRect.width() || size.height() > textRect.height();
             if (clip) {
                 p.save();
                 p.setClipRect(textRect, Qt::IntersectClip);
             }
-            p.drawStaticText(textRect.topLeft(), text);
+            p.drawStaticText(textRect.topLeft(), *text);
             if (clip) p.restore();
         }
     }
 }
 
-const QStaticText& CellRow::captionLayout(int k, const QRect& r)
+const QStaticText* CellRow::captionLayout(int k, const QRect& r)
 {
     const Cell& c = cells_[k - 1];
     if (!captions_) captions_ = std::make_unique<std::array<CaptionLayout, kCells>>();
@@ -255,16 +267,24 @@ const QStaticText& CellRow::captionLayout(int k, const QRect& r)
         l.width = r.width();
         l.align = c.align;
         l.font = c.font;
-        const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-        QTextOption option(h | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
-        l.laid = QStaticText(c.caption);
-        l.laid.setTextFormat(Qt::PlainText);
-        l.laid.setTextOption(option);
-        l.laid.setTextWidth(r.width());
-        l.laid.prepare(QTransform(), c.font);
+        // A kept layout draws as drawText does, but for line breaks and tabs, and for centred or
+        // right-aligned text that wraps: those are left to drawText.
+        l.kept = !hasControlChars(c.caption)
+                 && (c.align == Align::Left || QFontMetricsF(c.font).horizontalAdvance(c.caption) <= r.width());
+        if (l.kept) {
+            const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+            QTextOption option(h | Qt::AlignTop);
+            option.setWrapMode(QTextOption::WordWrap);
+            l.laid = QStaticText(c.caption);
+            l.laid.setTextFormat(Qt::PlainText);
+            l.laid.setTextOption(option);
+            l.laid.setTextWidth(r.width());
+            l.laid.prepare(QTransform(), c.font);
+        } else {
+            l.laid = QStaticText();
+        }
     }
-    return l.laid;
+    return l.kept ? &l.laid : nullptr;
 }
 
 void CellRow::mousePressEvent(QMouseEvent* e)

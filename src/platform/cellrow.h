@@ -92,9 +92,10 @@ private:
         Align align = Align::Left;
         QFont font;
         QStaticText laid;
+        bool kept = false; // false: drawn by drawText each time
     };
     std::unique_ptr<std::array<CaptionLayout, kCells>> captions_; // made at the first caption painted
-    const QStaticText& captionLayout(int k, const QRect& r);
+    const QStaticText* captionLayout(int k, const QRect& r);
     bool wholeDirty_ = false;
     bool built_ = false;
     bool layoutPending_ = false;

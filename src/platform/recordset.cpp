@@ -207,10 +207,11 @@ public:
 
     QString columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
 
-    // Column i of this row as UTF-8 bytes when it is a text, else an empty view with no data.
-    QByteArrayView textBytes(int i) const
+    int columnType(int i) const { return sqlite3_column_type(stmt_, i); }
+
+    // Column i of this row, a text, as its UTF-8 bytes.
+    QByteArrayView textAt(int i) const
     {
-        if (sqlite3_column_type(stmt_, i) != SQLITE_TEXT) return {};
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
         return QByteArrayView(p ? p : "", sqlite3_column_bytes(stmt_, i));
     }
@@ -308,8 +309,10 @@ std::unique_ptr<Database> Database::open(const QString& path)
         throw VError(err::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
 
     sqlite3* handle = nullptr;
-    // Read-write only: a missing file must never be created in its place.
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // Read-write only: a missing file must never be created in its place. The connection is used
+    // by one thread only, so the engine need not lock it on every call.
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         VError e = (rc & 0xff) == SQLITE_NOTADB
                        ? VError(err::CannotOpenDatabase,
@@ -460,18 +463,23 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
         Row row{st.column(0).toLongLong(), {}, false};
         row.values.reserve(n);
         for (size_t c = 0; c < n; ++c) {
-            const QByteArrayView bytes = st.textBytes(int(c) + 1);
-            if (bytes.data() && above[c].isValid() && bytes == aboveBytes[c]) {
+            const int i = int(c) + 1;
+            const int type = st.columnType(i);
+            if (type != SQLITE_TEXT) {
+                row.values.push_back(type == SQLITE_NULL ? QVariant() : st.column(i));
+                above[c] = QVariant();
+                continue;
+            }
+            const QByteArrayView bytes = st.textAt(i);
+            if (above[c].isValid() && bytes == aboveBytes[c]) {
                 row.values.push_back(above[c]);
                 continue;
             }
-            row.values.push_back(st.column(int(c) + 1));
-            if (bytes.data()) {
-                aboveBytes[c] = bytes.toByteArray();
-                above[c] = row.values.back();
-            } else {
-                above[c] = QVariant();
-            }
+            row.values.push_back(QVariant(QString::fromUtf8(bytes)));
+            QByteArray& kept = aboveBytes[c];
+            kept.resize(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), kept.data());
+            above[c] = row.values.back();
         }
         rs->rows_.push_back(std::move(row));
     }

@@ -8,13 +8,25 @@
 
 namespace {
 
+// A write from outside between iterations (not timed), so that every lookup reads the case's
+// rows from the file rather than finding them unchanged since the last one.
+void writtenElsewhere(benchmark::State& state, const vt::TempDatabase& db)
+{
+    state.PauseTiming();
+    db.exec("UPDATE tblLandmark SET Event = Event WHERE rowid = 1");
+    state.ResumeTiming();
+}
+
 // The heavy case looked up: every tab's rows cleared and drawn, the tab shown afresh.
 void BM_HeavyCaseLookup(benchmark::State& state)
 {
     vt::TempDatabase db;
     vb::fillHeavyCase(db);
     vb::CaseProgram program(db);
-    for (auto _ : state) program.openCase();
+    for (auto _ : state) {
+        writtenElsewhere(state, db);
+        program.openCase();
+    }
 }
 BENCHMARK(BM_HeavyCaseLookup)->Unit(benchmark::kMillisecond);
 
@@ -26,6 +38,7 @@ void BM_HeavyCaseEveryTab(benchmark::State& state)
     vb::CaseProgram program(db);
     for (auto _ : state) {
         program.selectTab(0);
+        writtenElsewhere(state, db);
         program.openCase();
         for (int tab = 1; tab < 7; ++tab) program.selectTab(tab);
     }
@@ -38,7 +51,10 @@ void BM_LargeCaseLookup(benchmark::State& state)
     vt::TempDatabase db;
     vb::fillLandmarks(db, 2000);
     vb::CaseProgram program(db);
-    for (auto _ : state) program.openCase();
+    for (auto _ : state) {
+        writtenElsewhere(state, db);
+        program.openCase();
+    }
 }
 BENCHMARK(BM_LargeCaseLookup)->Unit(benchmark::kMillisecond);
 

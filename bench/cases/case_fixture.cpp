@@ -120,16 +120,27 @@ void CaseProgram::openCase(const QString& id)
         d.cmdOK_Click();
     });
     vs::cmdOpen_Click();
+    // Drawn means painted: the repaints the lookup asked for are done before the figure ends.
+    QCoreApplication::processEvents();
 }
 
-void CaseProgram::selectTab(int tab) { vs::frmMain().SSTab1().setTab(tab); }
+void CaseProgram::selectTab(int tab)
+{
+    vs::frmMain().SSTab1().setTab(tab);
+    QCoreApplication::processEvents();
+}
 
 void CaseProgram::clickCell(const QString& row, int k)
 {
     vp::CellRow* r = vs::ui().row(row);
     QTest::mouseClick(r, Qt::LeftButton, {}, r->cellCentre(k));
+    QCoreApplication::processEvents();
 }
 
-void CaseProgram::clickButton(const QString& name, int index) { vs::ui().get<QAbstractButton>(name, index)->click(); }
+void CaseProgram::clickButton(const QString& name, int index)
+{
+    vs::ui().get<QAbstractButton>(name, index)->click();
+    QCoreApplication::processEvents();
+}
 
 } // namespace vb

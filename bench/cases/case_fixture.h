@@ -1,6 +1,6 @@
 #pragma once
 // Case databases for the whole-case benchmarks and the program started over them, with scripted
-// message boxes and a fixed clock, as the tests start it.
+// message boxes and a fixed clock, as the tests start it. Each step ends with its repaints done.
 #include "support/scripted.h"
 #include "support/testdb.h"
 

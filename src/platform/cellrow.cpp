@@ -3,10 +3,13 @@
 #include "action.h"
 #include "error.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace vp {
 
@@ -16,6 +19,10 @@ void checkIndex(int k)
     if (k < 1 || k > kCells)
         throw VError(err::ControlArrayElementMissing,
                      QString("Control array element '%1' doesn't exist").arg(k));
+}
+bool hasControlChars(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x20; });
 }
 } // namespace
 
@@ -57,22 +64,29 @@ Cell& CellRow::at(int k)
     return cells_[k - 1];
 }
 
+// A value set again as it is changes nothing on screen and asks for no repaint.
 void CellRow::setBack(int k, Colour c)
 {
-    at(k).back = c;
-    at(k).transparent = false;
+    Cell& cell = at(k);
+    if (cell.back == c && !cell.transparent) return;
+    cell.back = c;
+    cell.transparent = false;
     changed(k, false);
 }
 
 void CellRow::setFore(int k, Colour c)
 {
-    at(k).fore = c;
+    Cell& cell = at(k);
+    if (cell.fore == c) return;
+    cell.fore = c;
     changed(k, false);
 }
 
 void CellRow::setCaption(int k, const QString& s)
 {
-    at(k).caption = s;
+    Cell& cell = at(k);
+    if (cell.caption == s) return;
+    cell.caption = s;
     changed(k, false);
 }
 
@@ -120,11 +134,25 @@ void CellRow::changed(int k, bool geometry)
             layoutPending_ = true;
             QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
         }
-        update();
+        wholeUpdate();
         return;
     }
-    if (!layoutPending_ && k >= 1) update(cellPx(k).translated(-boundsPx_.topLeft()));
-    else update();
+    if (!layoutPending_ && k >= 1) {
+        // One repaint asked for per cell until it is painted; a hidden row is painted whole when
+        // shown, so nothing is kept for it.
+        if (wholeDirty_ || dirty_[size_t(k - 1)] || !isVisible()) return;
+        dirty_[size_t(k - 1)] = true;
+        update(cellPx(k).translated(-boundsPx_.topLeft()));
+    } else {
+        wholeUpdate();
+    }
+}
+
+void CellRow::wholeUpdate()
+{
+    if (wholeDirty_ || !isVisible()) return;
+    wholeDirty_ = true;
+    update();
 }
 
 QRect CellRow::cellPx(int k) const { return twipsToPx(cells_[k - 1].twips); }
@@ -149,7 +177,7 @@ void CellRow::relayout()
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
         setMask(visibleArea.translated(-bounds.topLeft()));
     }
-    update();
+    wholeUpdate();
 }
 
 int CellRow::cellAt(const QPoint& p) const
@@ -168,27 +196,95 @@ QPoint CellRow::cellCentre(int k) const
     return r.center() - geometry().topLeft();
 }
 
-void CellRow::paintEvent(QPaintEvent*)
+void CellRow::paintEvent(QPaintEvent* e)
 {
+    dirty_.reset();
+    wholeDirty_ = false;
     QPainter p(this);
     const QPoint origin = geometry().topLeft();
+    // Only the cells the paint reaches are drawn (one changed cell repaints that cell).
+    const QRegion& reached = e->region();
+    const bool pixelExact = devicePixelRatio() == 1 && p.deviceTransform().isIdentity();
     for (int k = 1; k <= kCells; ++k) {
         const Cell& c = cells_[k - 1];
         if (!c.visible) continue;
         const QRect r = cellPx(k).translated(-origin);
-        if (r.isEmpty()) continue;
-        if (!c.transparent) p.fillRect(r, toQColor(c.back));
-        if (c.border) {
-            p.setPen(Qt::black);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (r.isEmpty() || !reached.intersects(r)) continue;
+        if (pixelExact && c.border && r.width() >= 3 && r.height() >= 3) {
+            // The same pixels as a filled cell outlined with a one-pixel pen, drawn as fills.
+            if (!c.transparent) {
+                p.fillRect(r, Qt::black);
+                p.fillRect(r.adjusted(1, 1, -1, -1), toQColor(c.back));
+            } else {
+                p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+                p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+                p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+                p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+            }
+        } else {
+            if (!c.transparent) p.fillRect(r, toQColor(c.back));
+            if (c.border) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
         }
-        if (!c.caption.isEmpty()) {
+        // A caption in its cell's own colour on its filled cell shows nothing.
+        if (!c.caption.isEmpty() && (c.transparent || c.fore != c.back)) {
+            const QRect textRect = r.adjusted(1, 0, -1, 0);
             p.setPen(toQColor(c.fore));
             p.setFont(c.font);
-            const int h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-            p.drawText(r.adjusted(1, 0, -1, 0), h | Qt::AlignTop | Qt::TextWordWrap, c.caption);
+            const QStaticText* text = captionLayout(k, textRect);
+            if (!text) {
+                const int h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+                p.drawText(textRect, h | Qt::AlignTop | Qt::TextWordWrap, c.caption);
+                continue;
+            }
+            const QSizeF size = text->size();
+            const bool clip = size.width() > textRect.width() || size.height() > textRect.height();
+            if (clip) {
+                p.save();
+                p.setClipRect(textRect, Qt::IntersectClip);
+            }
+            p.drawStaticText(textRect.topLeft(), *text);
+            if (clip) p.restore();
         }
     }
+}
+
+const QStaticText* CellRow::captionLayout(int k, const QRect& r)
+{
+    const Cell& c = cells_[k - 1];
+    if (!captions_) captions_ = std::make_unique<std::array<CaptionLayout, kCells>>();
+    CaptionLayout& l = (*captions_)[size_t(k - 1)];
+    auto laidFor = [&](const CaptionLayout& m) {
+        return m.width == r.width() && m.align == c.align && m.text == c.caption && m.font == c.font;
+    };
+    if (!laidFor(l) && k > 1 && laidFor((*captions_)[size_t(k - 2)])) {
+        // A caption as on the cell before (a period's key along its cells) shares its layout.
+        l = (*captions_)[size_t(k - 2)];
+    } else if (!laidFor(l)) {
+        l.text = c.caption;
+        l.width = r.width();
+        l.align = c.align;
+        l.font = c.font;
+        // A kept layout draws as drawText does, but for line breaks and tabs, and for centred or
+        // right-aligned text that wraps: those are left to drawText.
+        l.kept = !hasControlChars(c.caption)
+                 && (c.align == Align::Left || QFontMetricsF(c.font).horizontalAdvance(c.caption) <= r.width());
+        if (l.kept) {
+            const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+            QTextOption option(h | Qt::AlignTop);
+            option.setWrapMode(QTextOption::WordWrap);
+            l.laid = QStaticText(c.caption);
+            l.laid.setTextFormat(Qt::PlainText);
+            l.laid.setTextOption(option);
+            l.laid.setTextWidth(r.width());
+            l.laid.prepare(QTransform(), c.font);
+        } else {
+            l.laid = QStaticText();
+        }
+    }
+    return l.kept ? &l.laid : nullptr;
 }
 
 void CellRow::mousePressEvent(QMouseEvent* e)

@@ -5,27 +5,31 @@
 #include "controls.h"
 
 #include <QFont>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <bitset>
+#include <memory>
 
 namespace vp {
 
 constexpr int kCells = 72;
 
 struct Cell {
-    Colour back = 0xFFFFFF;
-    Colour fore = 0xFF0000;
-    bool transparent = false;
+    // Ordered for size: a window holds some ten thousand of them.
     QString caption;
     QString tag;
     QString tooltip;
-    bool visible = true;
     QRect twips; // in the row's panel
-    bool border = true;
-    Align align = Align::Left;
     QFont font;
     // The stored row a drawn cell shows, beside its caption key; 0 when none.
     qint64 rowId = 0;
+    Colour back = 0xFFFFFF;
+    Colour fore = 0xFF0000;
+    Align align = Align::Left;
+    bool transparent = false;
+    bool visible = true;
+    bool border = true;
 };
 
 class CellRow : public QWidget {
@@ -73,10 +77,26 @@ protected:
 private:
     Cell& at(int k);
     void changed(int k, bool geometry);
+    void wholeUpdate();
     void relayout();
     QRect cellPx(int k) const;
 
     std::array<Cell, kCells> cells_{};
+    // Cells whose repaint is asked for and not yet done: a cell changed again before the paint
+    // asks for nothing more.
+    std::bitset<kCells> dirty_;
+    // Each cell's caption as last laid out, kept with what it was laid out for.
+    struct CaptionLayout {
+        QString text;
+        int width = -1;
+        Align align = Align::Left;
+        QFont font;
+        QStaticText laid;
+        bool kept = false; // false: drawn by drawText each time
+    };
+    std::unique_ptr<std::array<CaptionLayout, kCells>> captions_; // made at the first caption painted
+    const QStaticText* captionLayout(int k, const QRect& r);
+    bool wholeDirty_ = false;
     bool built_ = false;
     bool layoutPending_ = false;
     QRect boundsPx_;

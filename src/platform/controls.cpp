@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <QValidator>
 
+#include <array>
+#include <optional>
+
 namespace vp {
 
 QString textOf(const QWidget* w)
@@ -47,18 +50,41 @@ protected:
 };
 } // namespace
 
-Picture::Picture(QWidget* parent) : QFrame(parent)
+namespace {
+// The palette a control's own colours make over what it inherits. Most controls of a window share
+// their parent and colours, so each such palette is made once and shared.
+QPalette colouredPalette(const QWidget* w, Colour back, std::optional<Colour> fore)
+{
+    struct Made {
+        qint64 base;
+        Colour back;
+        std::optional<Colour> fore;
+        QPalette palette;
+    };
+    static std::array<Made, 16> made{};
+    static size_t next = 0;
+    const QPalette base = w->palette();
+    for (const Made& m : made)
+        if (m.base == base.cacheKey() && m.back == back && m.fore == fore && m.base != 0) return m.palette;
+    QPalette p = base;
+    p.setColor(QPalette::Window, toQColor(back));
+    if (fore) p.setColor(QPalette::WindowText, toQColor(*fore));
+    made[next] = Made{base.cacheKey(), back, fore, p};
+    next = (next + 1) % made.size();
+    return p;
+}
+} // namespace
+
+Picture::Picture(QWidget* parent, Colour back) : QFrame(parent)
 {
     setAutoFillBackground(true);
-    setBackColour(syscolour::ButtonFace);
+    setBackColour(back);
 }
 
 void Picture::setBackColour(Colour c)
 {
     back_ = c;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(c));
-    setPalette(p);
+    setPalette(colouredPalette(this, c, std::nullopt));
 }
 
 void Picture::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
@@ -92,7 +118,7 @@ void Picture::resizeEvent(QResizeEvent* e)
 
 // ---- Label -----------------------------------------------------------------------------------
 
-Label::Label(QWidget* parent) : QLabel(parent)
+Label::Label(QWidget* parent, Colour back, Colour fore) : QLabel(parent), back_(back), fore_(fore)
 {
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -109,12 +135,14 @@ void Label::setCaption(const QString& c)
 
 void Label::setBackColour(Colour c)
 {
+    if (back_ == c) return; // the palette has it already
     back_ = c;
     applyPalette();
 }
 
 void Label::setForeColour(Colour c)
 {
+    if (fore_ == c) return;
     fore_ = c;
     applyPalette();
 }
@@ -133,13 +161,7 @@ void Label::setAlign(Align a)
     setAlignment(h | Qt::AlignTop);
 }
 
-void Label::applyPalette()
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(back_));
-    p.setColor(QPalette::WindowText, toQColor(fore_));
-    setPalette(p);
-}
+void Label::applyPalette() { setPalette(colouredPalette(this, back_, fore_)); }
 
 void Label::mouseMoveEvent(QMouseEvent* e)
 {

@@ -18,7 +18,7 @@
 
 namespace vp {
 
-enum class Align { Left, Centre, Right };
+enum class Align : quint8 { Left, Centre, Right };
 
 // Common text access for every control that holds a text (text boxes, masked boxes, lists,
 // labels). A control that holds none raises VError.
@@ -30,7 +30,7 @@ void setTextOf(QWidget* w, const QString& text);
 class Picture : public QFrame {
     Q_OBJECT
 public:
-    explicit Picture(QWidget* parent = nullptr);
+    explicit Picture(QWidget* parent = nullptr, Colour back = syscolour::ButtonFace);
     void setBackColour(Colour c);
     Colour backColour() const { return back_; }
     void setBorder(bool on);
@@ -53,7 +53,7 @@ private:
 class Label : public QLabel {
     Q_OBJECT
 public:
-    explicit Label(QWidget* parent = nullptr);
+    explicit Label(QWidget* parent = nullptr, Colour back = syscolour::ButtonFace, Colour fore = syscolour::WindowText);
     QString caption() const { return caption_; }
     void setCaption(const QString& c);
     void setBackColour(Colour c);

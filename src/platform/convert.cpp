@@ -59,6 +59,22 @@ qint16 cint(double v)
 
 qint16 cintText(const QString& text)
 {
+    // Plain digits, as stored cell indexes are, need no pattern.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int whole = 0;
+        bool digits = true;
+        for (QChar c : text) {
+            if (!isDigit(c)) {
+                digits = false;
+                break;
+            }
+            whole = whole * 10 + (c.unicode() - '0');
+        }
+        if (digits) {
+            if (whole > 32767) throw VError(err::Overflow, "Overflow");
+            return qint16(whole);
+        }
+    }
     static const QRegularExpression number(
         QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?\s*$)"));
     const auto m = number.match(text);

@@ -13,9 +13,25 @@ Form::Form(QWidget* window) : window_(window) {}
 
 void Form::add(QWidget* w, const QString& name, int index)
 {
+    // A name given to another control must not be answered from what was seen before.
+    if (rowsSeenAny_) {
+        rowsSeen_.fill(RowSeen{});
+        rowsSeenAny_ = false;
+    }
     const QString full = controlName(name, index);
     w->setObjectName(full);
     controls_.insert(full, w);
+}
+
+CellRow* Form::row(const QString& name) const
+{
+    const QChar* text = name.constData();
+    RowSeen& seen = rowsSeen_[(quintptr(text) >> 4) % rowsSeen_.size()];
+    if (seen.row && seen.name.constData() == text && seen.name.size() == name.size()) return seen.row;
+    CellRow* found = get<CellRow>(name);
+    seen = RowSeen{name, found};
+    rowsSeenAny_ = true;
+    return found;
 }
 
 bool Form::has(const QString& name, int index) const { return controls_.contains(controlName(name, index)); }
@@ -65,17 +81,14 @@ QWidget* Form::build(const ControlSpec& s)
     QWidget* w = nullptr;
     switch (s.kind) {
     case Kind::Picture: {
-        auto* p = new Picture(parent);
-        if (s.back) p->setBackColour(*s.back);
+        auto* p = new Picture(parent, s.back.value_or(syscolour::ButtonFace));
         p->setBorder(s.border);
         w = p;
         break;
     }
     case Kind::Label: {
-        auto* l = new Label(parent);
-        l->setCaption(s.caption);
-        if (s.back) l->setBackColour(*s.back);
-        if (s.fore) l->setForeColour(*s.fore);
+        auto* l = new Label(parent, s.back.value_or(syscolour::ButtonFace), s.fore.value_or(syscolour::WindowText));
+        if (!s.caption.isEmpty()) l->setCaption(s.caption); // a new label's caption is empty already
         l->setTransparent(s.transparent);
         l->setBorder(s.border);
         l->setAlign(s.align);

@@ -7,6 +7,7 @@
 #include "tabstrip.h"
 
 #include <QHash>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -61,7 +62,9 @@ public:
         if (auto* t = qobject_cast<T*>(w)) return t;
         throw VError(err::TypeMismatch, "Type mismatch: " + controlName(name, index));
     }
-    CellRow* row(const QString& name) const { return get<CellRow>(name); }
+    // Calendar rows are looked up per cell while drawing: a name given again as the very same
+    // string (a constant list of rows) is answered from a small table without hashing.
+    CellRow* row(const QString& name) const;
 
     // Text of any text-holding control.
     QString text(const QString& name, int index = -1) const { return textOf(lookup(name, index)); }
@@ -79,6 +82,12 @@ private:
     QWidget* lookup(const QString& name, int index) const;
     QWidget* window_;
     QHash<QString, QWidget*> controls_;
+    struct RowSeen {
+        QString name; // held, so its text cannot be reused for another name
+        CellRow* row = nullptr;
+    };
+    mutable std::array<RowSeen, 64> rowsSeen_{};
+    mutable bool rowsSeenAny_ = false;
 };
 
 } // namespace vp

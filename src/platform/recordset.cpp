@@ -205,6 +205,17 @@ public:
         throw engineError(db_);
     }
 
+    QString columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+    int columnType(int i) const { return sqlite3_column_type(stmt_, i); }
+
+    // Column i of this row, a text, as its UTF-8 bytes.
+    QByteArrayView textAt(int i) const
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        return QByteArrayView(p ? p : "", sqlite3_column_bytes(stmt_, i));
+    }
+
     QVariant column(int i) const
     {
         switch (sqlite3_column_type(stmt_, i)) {
@@ -236,6 +247,13 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Changes when another connection commits to the file.
+qint64 dataVersion(sqlite3* h)
+{
+    Statement st(h, QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.column(0).toLongLong() : -1;
+}
 
 // Index of the first non-deleted row after `from`, or rows.size() when there is none.
 template <class Rows>
@@ -291,8 +309,10 @@ std::unique_ptr<Database> Database::open(const QString& path)
         throw VError(err::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
 
     sqlite3* handle = nullptr;
-    // Read-write only: a missing file must never be created in its place.
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // Read-write only: a missing file must never be created in its place. The connection is used
+    // by one thread only, so the engine need not lock it on every call.
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         VError e = (rc & 0xff) == SQLITE_NOTADB
                        ? VError(err::CannotOpenDatabase,
@@ -389,22 +409,9 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     std::unique_ptr<Recordset> rs(new Recordset());
     rs->conn_ = conn;
     rs->table_ = q.table;
-    {
-        Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
-        info.bind(1, q.table);
-        while (info.step())
-            rs->columns_.push_back(info.column(0).toString());
-    }
-    if (rs->columns_.empty()) {
-        // A table gone since the start (another program changed the file) is told in plain words.
-        const char* file = sqlite3_db_filename(h, "main");
-        throw VError(err::TableNotFound,
-                     QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
-                                    "stored in it.  The work on screen is kept.  Close the program and have the "
-                                    "file restored from a copy.")
-                         .arg(QString::fromUtf8(file ? file : ""), q.table),
-                     true);
-    }
+    rs->query_ = q;
+    rs->changesAtOpen_ = sqlite3_total_changes64(h);
+    rs->dataVersionAtOpen_ = dataVersion(h);
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
@@ -415,7 +422,32 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
         sql += q.orderBy + QStringLiteral(", ");
     sql += QStringLiteral("rowid");
 
-    Statement st(h, sql);
+    // The columns are named by the query itself; the table's own list is read only when the
+    // query is refused, to tell a table gone since the start in plain words.
+    std::unique_ptr<Statement> prepared;
+    try {
+        prepared = std::make_unique<Statement>(h, sql);
+    } catch (const VError&) {
+        bool tableThere = false;
+        {
+            Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+            info.bind(1, q.table);
+            tableThere = info.step();
+        }
+        if (!tableThere) {
+            const char* file = sqlite3_db_filename(h, "main");
+            throw VError(err::TableNotFound,
+                         QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
+                                        "stored in it.  The work on screen is kept.  Close the program and have the "
+                                        "file restored from a copy.")
+                             .arg(QString::fromUtf8(file ? file : ""), q.table),
+                         true);
+        }
+        throw;
+    }
+    Statement& st = *prepared;
+    for (int c = 1; c < st.columnCount(); ++c)
+        rs->columns_.push_back(st.columnName(c));
     if (st.parameterCount() != q.params.size())
         throw VError(err::DatabaseEngine + SQLITE_RANGE,
                      QStringLiteral("The query has %1 parameters but %2 values were given")
@@ -424,14 +456,31 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     for (int i = 0; i < q.params.size(); ++i)
         st.bind(i + 1, q.params[i]);
     const size_t n = rs->columns_.size();
-    if (size_t(st.columnCount()) != n + 1)
-        throw VError(err::DatabaseEngine + SQLITE_SCHEMA,
-                     QStringLiteral("The columns of table '%1' changed while it was opened").arg(q.table));
+    // A text equal to the one above it in its column shares that one's value.
+    std::vector<QByteArray> aboveBytes(n);
+    std::vector<QVariant> above(n);
     while (st.step()) {
         Row row{st.column(0).toLongLong(), {}, false};
         row.values.reserve(n);
-        for (size_t c = 0; c < n; ++c)
-            row.values.push_back(st.column(int(c) + 1));
+        for (size_t c = 0; c < n; ++c) {
+            const int i = int(c) + 1;
+            const int type = st.columnType(i);
+            if (type != SQLITE_TEXT) {
+                row.values.push_back(type == SQLITE_NULL ? QVariant() : st.column(i));
+                above[c] = QVariant();
+                continue;
+            }
+            const QByteArrayView bytes = st.textAt(i);
+            if (above[c].isValid() && bytes == aboveBytes[c]) {
+                row.values.push_back(above[c]);
+                continue;
+            }
+            row.values.push_back(QVariant(QString::fromUtf8(bytes)));
+            QByteArray& kept = aboveBytes[c];
+            kept.resize(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), kept.data());
+            above[c] = row.values.back();
+        }
         rs->rows_.push_back(std::move(row));
     }
     rs->pos_ = 0;
@@ -441,6 +490,20 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
 std::unique_ptr<Recordset> Recordset::openTable(const Database& db, const QString& table)
 {
     return open(db, Query{table, QString(), QVariantList(), QString()});
+}
+
+bool Recordset::sameAsReopened(const Query& q) const
+{
+    if (!conn_ || !conn_->isOpen() || editMode_ != EditNone) return false;
+    if (q.table != query_.table || q.where != query_.where || q.params != query_.params || q.orderBy != query_.orderBy)
+        return false;
+    sqlite3* h = conn_->handle();
+    if (sqlite3_total_changes64(h) != changesAtOpen_) return false;
+    try {
+        return dataVersion(h) == dataVersionAtOpen_;
+    } catch (const VError&) {
+        return false; // opening again tells what the store says
+    }
 }
 
 void Recordset::requireOpen() const
@@ -458,6 +521,10 @@ void Recordset::requireCurrent() const
 
 int Recordset::columnIndex(const QString& name) const
 {
+    // Names are mostly given as the table spells them; that is the quick comparison.
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == name)
+            return int(i);
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return int(i);

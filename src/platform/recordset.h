@@ -107,6 +107,11 @@ public:
     // Columns in table order.
     const std::vector<QString>& columns() const { return columns_; }
 
+    // True when this recordset was opened on `q`, holds no pending row, and nothing has been
+    // written to the file since it was opened (by any recordset or by another program), so that
+    // opening `q` again would give the same rows.
+    bool sameAsReopened(const Query& q) const;
+
 private:
     Recordset() = default;
     int columnIndex(const QString& name) const;
@@ -115,6 +120,9 @@ private:
 
     std::shared_ptr<Connection> conn_;
     QString table_;
+    Query query_;
+    qint64 changesAtOpen_ = -1;
+    qint64 dataVersionAtOpen_ = -1;
     std::vector<QString> columns_;
     struct Row {
         qint64 rowid;

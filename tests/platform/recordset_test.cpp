@@ -437,4 +437,51 @@ TEST_F(RecordsetTest, ClosingTheDatabaseEndsItsRecordsets)
     EXPECT_EQ(rowsIn("tblAddress"), 1);
 }
 
+// A recordset stands for opening its query again only while nothing has been written since it
+// was opened: not by another recordset on the same file, not by another program.
+TEST_F(RecordsetTest, SameAsReopenedOnlyWhileNothingIsWritten)
+{
+    seedAddresses("0013-002", {{"A", 1}, {"B", 2}});
+    const vp::Query q{"tblAddress", "SampleID = ?", {"0013-002"}, "SIndex"};
+    struct Case {
+        const char* name;
+        std::function<void(Recordset&)> between; // what happens after the opening
+        vp::Query asked;
+        bool same;
+    } cases[] = {
+        {"nothing", [](Recordset&) {}, q, true},
+        {"another case", [](Recordset&) {}, {"tblAddress", "SampleID = ?", {"0013-003"}, "SIndex"}, false},
+        {"another order", [](Recordset&) {}, {"tblAddress", "SampleID = ?", {"0013-002"}, ""}, false},
+        {"moved and searched only",
+         [](Recordset& rs) {
+             rs.moveLast();
+             rs.findFirst("Address", "A");
+         },
+         q, true},
+        {"a row pending", [](Recordset& rs) { rs.edit(); }, q, false},
+        {"edited and written",
+         [](Recordset& rs) {
+             rs.edit();
+             rs.setField("Address", "A2");
+             rs.update();
+         },
+         q, false},
+        {"written through another recordset",
+         [&](Recordset&) {
+             auto other = Recordset::openTable(*db, "tblLandmark");
+             other->addNew();
+             other->setField("SampleID", "0013-002");
+             other->update();
+         },
+         q, false},
+        {"written by another program",
+         [&](Recordset&) { tmp.exec("UPDATE tblAddress SET Address = 'B2' WHERE Address = 'B'"); }, q, false},
+    };
+    for (const Case& c : cases) {
+        auto rs = Recordset::open(*db, q);
+        c.between(*rs);
+        EXPECT_EQ(rs->sameAsReopened(c.asked), c.same) << c.name;
+    }
+}
+
 } // namespace

@@ -16,10 +16,10 @@ void dispLanTimeLine()
 {
     const QString title = "Error-dispLanTimeLine!";
     drawCaseRows(cs().gRsLan, {"tblLandmark", "SampleID=?", {cs().gSampleID}, {}}, title, clrLanTimeLine,
-                 [&](vp::Recordset& rs, const StoredPeriod& p) {
-                     if (!p.span.empty()) drawSavedPeriod(*ui().row("lblLan"), p.span, p.key, p.rowId);
+                 [row = ui().row("lblLan")](vp::Recordset& rs, const StoredPeriod& p) {
+                     if (!p.span.empty()) drawSavedPeriod(*row, p.span, p.key, p.rowId);
                      if (!p.startOnCalendar()) return;
-                     showCueCell(kCueRows, p.start, rs.field("Event").toString());
+                     showCueCell(kCueRows, p.start, rs.field(QStringLiteral("Event")).toString());
                  });
 }
 

@@ -14,7 +14,9 @@ bool findRecord(int tab, const vp::Query& q, const QString& errTitle, const std:
     QString& errText = cs().gErrMsg;
     TabEntry& t = tabEntry(tab);
     RecordsetSlot& slot = slotOf(tab);
-    if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return false;
+    // The rows drawn are still the stored ones unless something was written since: no reading again.
+    const bool reuse = slot && slot->sameAsReopened(q);
+    if (!reuse && !vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return false;
     const QString key = QString::number(openedKey(tab));
     bool found = false;
     bool byRow = false;

@@ -111,7 +111,9 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
     QString& errText = cs().gErrMsg;
     // A query the store refuses leaves the rows as they were drawn (and a pending row in its
     // slot) rather than showing an empty calendar.
-    if (!vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return;
+    // Rows still as stored since the slot was opened (a tab entered again) are not read again.
+    const bool reuse = slot && slot->sameAsReopened(q);
+    if (!reuse && !vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return;
     vp::reportStep(errTitle, errText, clearRows);
     if (!slot || slot->recordCount() == 0) return;
     vp::Recordset& rs = *slot;
@@ -124,21 +126,28 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
         else it->rows << row;
     };
     for (; !rs.eof(); rs.moveNext()) {
-        QString row;
-        vp::skipStep([&] { row = "start " + storedText(rs.field("SIndex")) + ", end " + storedText(rs.field("EIndex")); });
         StoredPeriod p;
+        // What a skipped row is told as is made from its stored indexes only when it is skipped.
+        QVariant startValue, endValue;
+        bool valuesRead = false;
         const bool readable = vp::skipStep([&] {
-            p.start = storedIndex(rs.field("SIndex"));
-            p.end = storedIndex(rs.field("EIndex"));
+            startValue = rs.field(QStringLiteral("SIndex"));
+            endValue = rs.field(QStringLiteral("EIndex"));
+            valuesRead = true;
+            p.start = storedIndex(startValue);
+            p.end = storedIndex(endValue);
         });
+        auto rowText = [&] {
+            return valuesRead ? "start " + storedText(startValue) + ", end " + storedText(endValue) : QString();
+        };
         if (!readable) {
-            note(kOffCalendar, row);
+            note(kOffCalendar, rowText());
             continue;
         }
         p.key = QString::number(p.end);
         p.span = spanOf(p.start, p.end);
         if (p.span.empty() && !p.startOnCalendar()) {
-            note(kOffCalendar, row);
+            note(kOffCalendar, rowText());
             continue;
         }
         try {
@@ -147,9 +156,9 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
         } catch (const vp::VError& e) {
             // The store's refusal is told as such; a row that cannot be shown is gathered.
             if (e.plain()) vp::reportError(errTitle, errText, e);
-            else note(e.description(), row);
+            else note(e.description(), rowText());
         } catch (const std::exception& e) {
-            note(QString::fromUtf8(e.what()), row);
+            note(QString::fromUtf8(e.what()), rowText());
         }
     }
     if (!found.empty()) gather(errTitle, found);

@@ -138,6 +138,20 @@ TEST_F(Landmark, ReopenedEventIsEditedInPlace)
     EXPECT_EQ(cell("lblLan", 12).caption, "12");
 }
 
+// A click opens what is stored now, also when another program changed the event after it was
+// drawn.
+TEST_F(Landmark, ClickOpensTheEventAsStoredNow)
+{
+    addEvent(4, 9, "Wedding");
+    clickCell("lblLan", 6);
+    EXPECT_EQ(f().text("txtLan", 0), "Wedding");
+    clickButton("cmdCancel", 0);
+
+    db.exec("UPDATE tblLandmark SET Event = 'Wedding (church)'");
+    clickCell("lblLan", 6);
+    EXPECT_EQ(f().text("txtLan", 0), "Wedding (church)");
+}
+
 TEST_F(Landmark, CancelAndDelete)
 {
     addEvent(4, 9, "Kept");

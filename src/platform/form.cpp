@@ -34,11 +34,17 @@ CellRow* Form::row(const QString& name) const
     return found;
 }
 
-bool Form::has(const QString& name, int index) const { return controls_.contains(controlName(name, index)); }
+bool Form::has(const QString& name, int index) const
+{
+    const QString full = controlName(name, index);
+    return controls_.contains(full) || deferredNames_.contains(full);
+}
 
 QWidget* Form::lookup(const QString& name, int index) const
 {
-    const auto it = controls_.constFind(controlName(name, index));
+    const QString full = controlName(name, index);
+    auto it = controls_.constFind(full);
+    if (it == controls_.constEnd() && buildDeferred(full)) it = controls_.constFind(full);
     if (it == controls_.constEnd()) {
         if (index >= 0)
             throw VError(err::ControlArrayElementMissing,
@@ -172,6 +178,85 @@ QWidget* Form::build(const ControlSpec& s)
 void Form::build(std::span<const ControlSpec> specs)
 {
     for (const ControlSpec& s : specs) build(s);
+}
+
+namespace {
+int deferredEntry(const auto& deferred, const QString& container)
+{
+    for (size_t i = 0; i < deferred.size(); ++i)
+        if (deferred[i].container == container) return int(i);
+    return -1;
+}
+} // namespace
+
+void Form::buildLater(const QString& container, std::span<const ControlSpec> specs)
+{
+    if (deferredEntry(deferred_, container) < 0) deferred_.push_back(Deferred{container, {}, false});
+    QStringList names;
+    names.reserve(qsizetype(specs.size()));
+    for (const ControlSpec& s : specs) names << controlName(s.name, s.index);
+    std::vector<ControlSpec> held(specs.begin(), specs.end());
+    whenBuilt(container, [this, held = std::move(held)] { build(held); }, names);
+}
+
+void Form::whenBuilt(const QString& container, std::function<void()> step, const QStringList& names)
+{
+    const int i = deferredEntry(deferred_, container);
+    // A container never put off, or one built already, runs the step now.
+    if (i < 0 || deferred_[size_t(i)].building) {
+        step();
+        return;
+    }
+    deferred_[size_t(i)].steps.push_back(std::move(step));
+    for (const QString& n : names) deferredNames_.insert(n, i);
+}
+
+void Form::whenMade(const QString& name, int index, std::function<void()> step, const QStringList& names)
+{
+    const auto it = deferredNames_.constFind(controlName(name, index));
+    if (it == deferredNames_.constEnd()) {
+        step();
+        return;
+    }
+    const int i = it.value();
+    deferred_[size_t(i)].steps.push_back(std::move(step));
+    for (const QString& n : names) deferredNames_.insert(n, i);
+}
+
+bool Form::isBuilt(const QString& container) const
+{
+    const int i = deferredEntry(deferred_, container);
+    return i < 0 || deferred_[size_t(i)].building;
+}
+
+void Form::buildNow(const QString& container) const
+{
+    const int i = deferredEntry(deferred_, container);
+    if (i < 0) return;
+    Deferred& d = deferred_[size_t(i)];
+    if (d.building) return;
+    d.building = true;
+    // Steps may add steps of their own for this container; those run at once (building is set).
+    std::vector<std::function<void()>> steps = std::move(d.steps);
+    d.steps.clear();
+    for (auto it = deferredNames_.begin(); it != deferredNames_.end();)
+        it = it.value() == i ? deferredNames_.erase(it) : std::next(it);
+    if (qEnvironmentVariableIsSet("VESTORIN_TRACE_LAZY")) qWarning("building %s", qPrintable(container));
+    for (auto& step : steps) step();
+}
+
+void Form::buildAll() const
+{
+    for (size_t i = 0; i < deferred_.size(); ++i) buildNow(deferred_[i].container);
+}
+
+bool Form::buildDeferred(const QString& fullName) const
+{
+    const auto it = deferredNames_.constFind(fullName);
+    if (it == deferredNames_.constEnd()) return false;
+    if (qEnvironmentVariableIsSet("VESTORIN_TRACE_LAZY")) qWarning("lookup of %s", qPrintable(fullName));
+    buildNow(deferred_[size_t(it.value())].container);
+    return true;
 }
 
 } // namespace vp

@@ -8,6 +8,8 @@
 
 #include <QHash>
 #include <array>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <span>
 
@@ -78,10 +80,36 @@ public:
 
     int size() const { return int(controls_.size()); }
 
+    // The controls of a container the first screen does not show are built when first needed:
+    // when one of them is looked up (so every name is found as before), or when buildNow is
+    // called for it (a tab strip before showing the page). Steps of one container run in the
+    // order given, so stacking and tab order come out as if built at once.
+    void buildLater(const QString& container, std::span<const ControlSpec> specs);
+    // A step run when the container's controls are built (at once if they are); `names` are
+    // the controls the step makes, found through it.
+    void whenBuilt(const QString& container, std::function<void()> step, const QStringList& names = {});
+    // A step run once the named control exists (at once if it does); `names` are the controls
+    // the step makes, found through it.
+    void whenMade(const QString& name, int index, std::function<void()> step, const QStringList& names = {});
+    void whenMade(const QString& name, std::function<void()> step) { whenMade(name, -1, std::move(step)); }
+    // Whether the named control exists now, without building it.
+    bool made(const QString& name, int index = -1) const { return controls_.contains(controlName(name, index)); }
+    bool isBuilt(const QString& container) const;
+    void buildNow(const QString& container) const;
+    void buildAll() const;
+
 private:
     QWidget* lookup(const QString& name, int index) const;
+    bool buildDeferred(const QString& fullName) const;
     QWidget* window_;
     QHash<QString, QWidget*> controls_;
+    struct Deferred {
+        QString container;
+        std::vector<std::function<void()>> steps;
+        bool building = false;
+    };
+    mutable std::vector<Deferred> deferred_;
+    mutable QHash<QString, int> deferredNames_; // control name to its entry in deferred_
     struct RowSeen {
         QString name; // held, so its text cannot be reused for another name
         CellRow* row = nullptr;

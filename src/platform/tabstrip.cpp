@@ -40,6 +40,7 @@ void TabStrip::select(int t)
 {
     if (t == current_) return;
     const int previous = current_;
+    emit pageWanted(t);
     current_ = t;
     selecting_ = true;
     bar_->setCurrentIndex(t);

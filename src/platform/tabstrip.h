@@ -26,6 +26,8 @@ public:
 
 signals:
     void tabChanged(int previousTab);
+    // A page is about to be shown: what it holds must exist by then.
+    void pageWanted(int tab);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -135,6 +135,8 @@ void SSTab2_Click(int previousTab)
 
 void wireHealthQuestions()
 {
+    // The health page is built when first needed; its controls are wired then.
+    ui().whenMade("SSTab2", [] {
     vp::Form& f = ui();
     vp::TabStrip& inner = frmMain().SSTab2();
     QObject::connect(&inner, &vp::TabStrip::tabChanged, &inner, [](int previous) { SSTab2_Click(previous); });
@@ -147,6 +149,7 @@ void wireHealthQuestions()
             if (on) frmMain().SSTab2().setTabEnabledFlag(q, false);
         });
     }
+    });
 }
 
 } // namespace vs

@@ -93,6 +93,8 @@ MarkRules healthMarkRules()
 
 void wireHealthEndFields()
 {
+    // The health page is built when first needed; its fields are wired then.
+    ui().whenMade("txtYear", kTab, [] {
     vp::Form& f = ui();
     for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
         auto* from = f.get<QLineEdit>(start, kTab);
@@ -104,6 +106,7 @@ void wireHealthEndFields()
         auto* to = f.get<QComboBox>(end, kTab);
         QObject::connect(from, &QComboBox::currentIndexChanged, to, [to](int i) { to->setCurrentIndex(i); });
     }
+    });
 }
 
 void blackenHighlightedCaptions()

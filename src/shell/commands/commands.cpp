@@ -119,7 +119,9 @@ void wireCommands()
     for (int k = 0; k < kTabs; ++k) {
         auto connectButton = [&](const char* name, void (*handler)(int)) {
             if (!f.has(name, k)) return;
-            QObject::connect(f.get<vp::Button>(name, k), &QPushButton::clicked, &frmMain(), [handler, k] { handler(k); });
+            f.whenMade(name, k, [&f, name, handler, k] {
+                QObject::connect(f.get<vp::Button>(name, k), &QPushButton::clicked, &frmMain(), [handler, k] { handler(k); });
+            });
         };
         connectButton("cmdNew", cmdNew_Click);
         connectButton("cmdOK", cmdOK_Click);
@@ -127,7 +129,10 @@ void wireCommands()
         connectButton("cmdDelete", cmdDelete_Click);
     }
     for (int i = 0; i < 2; ++i)
-        QObject::connect(f.get<vp::ListBox>("ListBox1", i), &vp::ListBox::itemClickedAt, &frmMain(), [i](int) { ListBox1_Click(i); });
+        f.whenMade("ListBox1", i, [&f, i] {
+            QObject::connect(f.get<vp::ListBox>("ListBox1", i), &vp::ListBox::itemClickedAt, &frmMain(),
+                             [i](int) { ListBox1_Click(i); });
+        });
 }
 
 } // namespace vs

@@ -131,10 +131,12 @@ void setScrollRanges(vp::Form& f)
 {
     for (const CalendarPlan& p : kPlans) {
         if (p.scroll.index < 0) continue;
-        auto* bar = f.get<vp::ScrollBar>("Vscroll1", p.scroll.index);
-        bar->setRange(0, p.scroll.max);
-        bar->setSingleStep(400);
-        bar->setPageStep(600);
+        f.whenMade("Vscroll1", p.scroll.index, [&f, &p] {
+            auto* bar = f.get<vp::ScrollBar>("Vscroll1", p.scroll.index);
+            bar->setRange(0, p.scroll.max);
+            bar->setSingleStep(400);
+            bar->setPageStep(600);
+        });
     }
 }
 

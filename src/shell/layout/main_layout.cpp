@@ -40,25 +40,32 @@ vp::TabStrip* tabStrip(vp::Form& f, const QString& name, const QStringList& capt
     return tabs;
 }
 
+// Tab 0 is what the window first shows; the other pages are built when first needed.
 void buildTab(vp::Form& f, Numbering& numbering, int tab)
 {
+    const auto place = [&f, tab](SpecList& out) {
+        if (tab == 0) f.build(out.specs());
+        else f.buildLater(onTab(tab), out.specs());
+        out.clear();
+    };
     SpecList out(numbering);
     if (tab == 0) caseFields(out);
     else cuePanel(out, tab);
 
     if (tab == kHealthTab) {
         // The inner strip lies under the health calendar and data-entry panel.
-        f.build(out.specs());
-        out.clear();
-        tabStrip(f, "SSTab2", healthTabCaptions(), true, f.container(onTab(tab)), {0, 2880, 11880, 5115},
-                 vp::syscolour::ButtonFace);
+        place(out);
+        f.whenBuilt(onTab(tab), [&f, tab] {
+            tabStrip(f, "SSTab2", healthTabCaptions(), true, f.container(onTab(tab)), {0, 2880, 11880, 5115},
+                     vp::syscolour::ButtonFace);
+        }, {"SSTab2"});
         healthQuestions(out);
     }
 
     calendarPicture(out, tab);
     if (tab == kHealthTab) healthPanels(out);
     else domainPanels(out, tab);
-    f.build(out.specs());
+    place(out);
 }
 
 } // namespace
@@ -71,7 +78,8 @@ void buildMainLayout(vp::Form& f)
 {
     QWidget* client = f.window();
     client->setFont(windowFont(client));
-    tabStrip(f, "SSTab1", kTabCaptions, false, client, {0, 0, 11960, 8085}, colour::Silver);
+    auto* pages = tabStrip(f, "SSTab1", kTabCaptions, false, client, {0, 0, 11960, 8085}, colour::Silver);
+    QObject::connect(pages, &vp::TabStrip::pageWanted, pages, [&f](int tab) { f.buildNow(onTab(tab)); });
 
     Numbering numbering;
     for (int tab = 0; tab <= kHealthTab; ++tab) buildTab(f, numbering, tab);

@@ -33,7 +33,8 @@ void chain(QWidget*& previous, QWidget* next)
 
 void applyStartingState(vp::Form& f)
 {
-    for (int q = 1; q <= 4; ++q) f.get<vp::OptionButton>("optNo", q)->setValue(true);
+    for (int q = 1; q <= 4; ++q)
+        f.whenMade("optNo", q, [&f, q] { f.get<vp::OptionButton>("optNo", q)->setValue(true); });
     for (const ControlRef& r : kDisplayOnly) {
         auto* box = f.get<QLineEdit>(r.name, r.index);
         box->setReadOnly(true);
@@ -42,18 +43,34 @@ void applyStartingState(vp::Form& f)
     for (const DisplayFormat& d : kFormats) f.get(d.box)->setProperty("displayFormat", QString(d.format));
     // Nothing on the tabs works without a case; opening one enables both strips.
     f.get("SSTab1")->setEnabled(false);
-    f.get("SSTab2")->setEnabled(false);
+    f.whenMade("SSTab2", [&f] { f.get("SSTab2")->setEnabled(false); });
 }
+
+namespace {
+
+// The order over the controls made so far; run again whenever a page is built, it comes out the
+// same as over the whole window built at once.
+void chainMade(vp::Form& f)
+{
+    QWidget* previous = nullptr;
+    const auto link = [&](const ControlRef& r) {
+        if (f.made(r.name, r.index)) chain(previous, f.get(r.name, r.index));
+    };
+    for (int tab = 0; tab <= 5; ++tab)
+        for (const ControlRef& r : domainFocusOrder(tab)) link(r);
+    for (const ControlRef& r : healthFocusOrder()) link(r);
+    for (const ControlRef& r : kCaseFields) link(r);
+    for (int tab = 0; tab <= 6; ++tab)
+        for (const ControlRef& r : domainButtons(tab)) link(r);
+}
+
+} // namespace
 
 void setFocusOrder(vp::Form& f)
 {
-    QWidget* previous = nullptr;
-    for (int tab = 0; tab <= 5; ++tab)
-        for (const ControlRef& r : domainFocusOrder(tab)) chain(previous, f.get(r.name, r.index));
-    for (const ControlRef& r : healthFocusOrder()) chain(previous, f.get(r.name, r.index));
-    for (const ControlRef& r : kCaseFields) chain(previous, f.get(r.name, r.index));
-    for (int tab = 0; tab <= 6; ++tab)
-        for (const ControlRef& r : domainButtons(tab)) chain(previous, f.get(r.name, r.index));
+    chainMade(f);
+    for (int tab = 1; tab <= 6; ++tab)
+        if (!f.isBuilt(onTab(tab))) f.whenBuilt(onTab(tab), [&f] { chainMade(f); });
 }
 
 } // namespace vs::layout

@@ -48,8 +48,10 @@ vp::ComboList* list(const char* name) { return ui().get<vp::ComboList>(name, sho
 
 void append(const QString& name, int index, const QStringList& items)
 {
-    auto* c = ui().get<vp::ComboList>(name, index);
-    for (const QString& item : items) c->addItemText(item);
+    ui().whenMade(name, index, [name, index, items] {
+        auto* c = ui().get<vp::ComboList>(name, index);
+        for (const QString& item : items) c->addItemText(item);
+    });
 }
 
 } // namespace

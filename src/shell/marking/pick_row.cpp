@@ -157,8 +157,10 @@ void bindPickRow(int tab, const MarkRow& row, const MarkRules& rules)
 {
     auto b = std::make_shared<Bound>(tab, row, rules);
     bindings().insert(row.cells, b);
-    vp::CellRow* cells = ui().row(row.cells);
-    QObject::connect(cells, &vp::CellRow::cellClicked, cells, [name = row.cells](int i) { clickCell(name, i); });
+    ui().whenMade(row.cells, [name = row.cells] {
+        vp::CellRow* cells = ui().row(name);
+        QObject::connect(cells, &vp::CellRow::cellClicked, cells, [name](int i) { clickCell(name, i); });
+    });
 }
 
 const PickState& pickState(const QString& rowName)

@@ -41,19 +41,23 @@ void wirePanelScrolling(vp::Form& main)
 {
     for (const ScrollPlan& p : kScrolls) {
         if (!main.has("Vscroll1", p.index)) continue;
-        auto* bar = main.get<vp::ScrollBar>("Vscroll1", p.index);
-        // The ranges are fixed; setting them again is harmless where the layout already did.
-        bar->setRange(0, p.max);
-        bar->setSingleStep(400);
-        bar->setPageStep(600);
-        if (!p.panel) continue;
-        const int index = p.index;
-        QObject::connect(bar, &QScrollBar::valueChanged, bar, [index] { Vscroll1_Change(index); });
+        main.whenMade("Vscroll1", p.index, [&main, &p] {
+            auto* bar = main.get<vp::ScrollBar>("Vscroll1", p.index);
+            // The ranges are fixed; setting them again is harmless where the layout already did.
+            bar->setRange(0, p.max);
+            bar->setSingleStep(400);
+            bar->setPageStep(600);
+            if (!p.panel) return;
+            const int index = p.index;
+            QObject::connect(bar, &QScrollBar::valueChanged, bar, [index] { Vscroll1_Change(index); });
+        });
     }
     for (int k = 0; k <= 2; ++k) {
         if (!main.has("picLan", k)) continue;
-        auto* panel = main.get<vp::Picture>("picLan", k);
-        QObject::connect(panel, &vp::Picture::clicked, panel, [k] { picLan_Click(k); });
+        main.whenMade("picLan", k, [&main, k] {
+            auto* panel = main.get<vp::Picture>("picLan", k);
+            QObject::connect(panel, &vp::Picture::clicked, panel, [k] { picLan_Click(k); });
+        });
     }
 }
 

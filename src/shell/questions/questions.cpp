@@ -120,8 +120,10 @@ void wireQuestionButtons(vp::Form& main)
 {
     for (int k = 0; k <= 6; ++k) {
         if (!main.has("cmdQuestion", k)) continue;
-        auto* button = main.get<vp::Button>("cmdQuestion", k);
-        QObject::connect(button, &QPushButton::clicked, button, [k] { cmdQuestion_Click(k); });
+        main.whenMade("cmdQuestion", k, [&main, k] {
+            auto* button = main.get<vp::Button>("cmdQuestion", k);
+            QObject::connect(button, &QPushButton::clicked, button, [k] { cmdQuestion_Click(k); });
+        });
     }
 }
 

@@ -73,13 +73,17 @@ void wireTooltips(vp::Form& main)
 {
     for (const QString& name : cueRowNames()) {
         if (!main.has(name)) continue;
-        auto* row = main.get<vp::CellRow>(name);
-        QObject::connect(row, &vp::CellRow::cellMouseMoved, row, [name](int k) { cueRow_MouseMove(name, k); });
+        main.whenMade(name, [&main, name] {
+            auto* row = main.get<vp::CellRow>(name);
+            QObject::connect(row, &vp::CellRow::cellMouseMoved, row, [name](int k) { cueRow_MouseMove(name, k); });
+        });
     }
     for (int i : monthLabelIndexes()) {
         if (!main.has("lblMonth", i)) continue;
-        auto* label = main.get<vp::Label>("lblMonth", i);
-        QObject::connect(label, &vp::Label::mouseMoved, label, [i] { lblMonth_MouseMove(i); });
+        main.whenMade("lblMonth", i, [&main, i] {
+            auto* label = main.get<vp::Label>("lblMonth", i);
+            QObject::connect(label, &vp::Label::mouseMoved, label, [i] { lblMonth_MouseMove(i); });
+        });
     }
 }
 

@@ -466,7 +466,10 @@ TEST_F(LayoutTest, KeyboardOrderRunsThroughTheFieldsTabByTab)
     expected << "cbo3rd1(6)" << "cboMonth1(6)" << "txtYear1(6)" << "txtDay1(6)" << "cbo3rd(6)" << "cboMonth(6)"
              << "txtYear(6)" << "txtDay(6)" << "optBetter(1)" << "optBetter(0)" << "Text1";
 
-    // Walk the window's focus chain once round and keep the fields named above.
+    // Walk the window's focus chain once round and keep the fields named above. The chain holds
+    // only what is built; every page is built here, in an order other than the tabs', as a user
+    // entering the tabs at will would.
+    for (int tab : {4, 1, 6, 2, 5, 3}) f.get<vp::TabStrip>("SSTab1")->setTab(tab);
     const std::set<QString> wanted(expected.begin(), expected.end());
     QStringList seen;
     int firstButton = -1;
@@ -480,6 +483,56 @@ TEST_F(LayoutTest, KeyboardOrderRunsThroughTheFieldsTabByTab)
     } while (w != start && ++step < 100000);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(firstButton, int(expected.size())) << "buttons come after the fields";
+}
+
+// The pages a first screen does not show are built when first needed. Built in any order, by a
+// look-up of one of their controls or by showing the page, the window comes out as one built
+// whole in tab order: every control in the same place among its siblings, with the same size,
+// font and state.
+QStringList describe(vp::Form& f)
+{
+    const auto where = [&](QWidget* w) {
+        QString path;
+        for (; w && w != f.window(); w = w->parentWidget())
+            path.prepend(QString("/%1#%2").arg(w->objectName()).arg(w->parentWidget()->children().indexOf(w)));
+        return path;
+    };
+    QStringList out;
+    for (QWidget* w : f.window()->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !f.has(w->objectName())) continue;
+        out << QString("%1 %2 %3,%4,%5,%6 hidden=%7 enabled=%8 %9")
+                   .arg(where(w), w->metaObject()->className())
+                   .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                   .arg(w->isHidden()).arg(w->isEnabled())
+                   .arg(w->font().toString());
+    }
+    out.sort();
+    return out;
+}
+
+TEST(LazyPages, PagesBuiltWhenNeededMatchTheWholeWindow)
+{
+    QStringList whole;
+    {
+        vs::MainWindow w;
+        w.form().buildAll();
+        whole = describe(w.form());
+    }
+    vs::MainWindow w;
+    vp::Form& f = w.form();
+    EXPECT_FALSE(f.made("txtTA")) << "a hidden page is not built at the start";
+    EXPECT_TRUE(f.has("txtTA")) << "yet its controls are known";
+    // A calendar row, a control on the health page's inner strip, a page shown, the rest.
+    EXPECT_NE(f.row("lblHH3"), nullptr);
+    EXPECT_TRUE(f.made("txtHH", 0));
+    EXPECT_NE(f.get<vp::TabStrip>("SSTab2"), nullptr);
+    f.get<vp::TabStrip>("SSTab1")->setTab(5);
+    EXPECT_TRUE(f.made("txtTA"));
+    f.buildAll();
+    const QStringList lazy = describe(f);
+    ASSERT_EQ(lazy.size(), whole.size());
+    for (qsizetype i = 0; i < lazy.size(); ++i) ASSERT_EQ(lazy[i].toStdString(), whole[i].toStdString());
+    EXPECT_GT(whole.size(), 900);
 }
 
 } // namespace

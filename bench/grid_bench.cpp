@@ -82,6 +82,20 @@ void BM_MainWindowBuild(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
 
+// The same with the pages the start leaves for later built as well: the whole window.
+void BM_MainWindowBuildWhole(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto w = loadedMainWindow();
+        w->form().buildAll();
+        benchmark::DoNotOptimize(w.get());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainWindowBuildWhole)->Unit(benchmark::kMillisecond);
+
 void paintTab(vs::MainWindow& w, int k)
 {
     vp::TabStrip& tabs = w.SSTab1();

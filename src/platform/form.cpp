@@ -241,7 +241,6 @@ void Form::buildNow(const QString& container) const
     d.steps.clear();
     for (auto it = deferredNames_.begin(); it != deferredNames_.end();)
         it = it.value() == i ? deferredNames_.erase(it) : std::next(it);
-    if (qEnvironmentVariableIsSet("VESTORIN_TRACE_LAZY")) qWarning("building %s", qPrintable(container));
     for (auto& step : steps) step();
 }
 
@@ -254,7 +253,6 @@ bool Form::buildDeferred(const QString& fullName) const
 {
     const auto it = deferredNames_.constFind(fullName);
     if (it == deferredNames_.constEnd()) return false;
-    if (qEnvironmentVariableIsSet("VESTORIN_TRACE_LAZY")) qWarning("lookup of %s", qPrintable(fullName));
     buildNow(deferred_[size_t(it.value())].container);
     return true;
 }

@@ -106,7 +106,7 @@ private:
     struct Deferred {
         QString container;
         std::vector<std::function<void()>> steps;
-        bool building = false;
+        bool building = false; // its steps have started (or run)
     };
     mutable std::vector<Deferred> deferred_;
     mutable QHash<QString, int> deferredNames_; // control name to its entry in deferred_

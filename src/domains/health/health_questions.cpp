@@ -137,18 +137,18 @@ void wireHealthQuestions()
 {
     // The health page is built when first needed; its controls are wired then.
     ui().whenMade("SSTab2", [] {
-    vp::Form& f = ui();
-    vp::TabStrip& inner = frmMain().SSTab2();
-    QObject::connect(&inner, &vp::TabStrip::tabChanged, &inner, [](int previous) { SSTab2_Click(previous); });
-    // An answer opens or closes its condition's tab at once; nothing is stored here.
-    for (int q = 1; q <= 4; ++q) {
-        QObject::connect(f.get<vp::OptionButton>("optYes", q), &QAbstractButton::toggled, &inner, [q](bool on) {
-            if (on) frmMain().SSTab2().setTabEnabledFlag(q, true);
-        });
-        QObject::connect(f.get<vp::OptionButton>("optNo", q), &QAbstractButton::toggled, &inner, [q](bool on) {
-            if (on) frmMain().SSTab2().setTabEnabledFlag(q, false);
-        });
-    }
+        vp::Form& f = ui();
+        vp::TabStrip& inner = frmMain().SSTab2();
+        QObject::connect(&inner, &vp::TabStrip::tabChanged, &inner, [](int previous) { SSTab2_Click(previous); });
+        // An answer opens or closes its condition's tab at once; nothing is stored here.
+        for (int q = 1; q <= 4; ++q) {
+            QObject::connect(f.get<vp::OptionButton>("optYes", q), &QAbstractButton::toggled, &inner, [q](bool on) {
+                if (on) frmMain().SSTab2().setTabEnabledFlag(q, true);
+            });
+            QObject::connect(f.get<vp::OptionButton>("optNo", q), &QAbstractButton::toggled, &inner, [q](bool on) {
+                if (on) frmMain().SSTab2().setTabEnabledFlag(q, false);
+            });
+        }
     });
 }
 

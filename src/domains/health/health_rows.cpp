@@ -95,17 +95,17 @@ void wireHealthEndFields()
 {
     // The health page is built when first needed; its fields are wired then.
     ui().whenMade("txtYear", kTab, [] {
-    vp::Form& f = ui();
-    for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
-        auto* from = f.get<QLineEdit>(start, kTab);
-        auto* to = f.get<QLineEdit>(end, kTab);
-        QObject::connect(from, &QLineEdit::textChanged, to, [start, end] { ui().setText(end, ui().text(start, kTab), kTab); });
-    }
-    for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
-        auto* from = f.get<QComboBox>(start, kTab);
-        auto* to = f.get<QComboBox>(end, kTab);
-        QObject::connect(from, &QComboBox::currentIndexChanged, to, [to](int i) { to->setCurrentIndex(i); });
-    }
+        vp::Form& f = ui();
+        for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
+            auto* from = f.get<QLineEdit>(start, kTab);
+            auto* to = f.get<QLineEdit>(end, kTab);
+            QObject::connect(from, &QLineEdit::textChanged, to, [start, end] { ui().setText(end, ui().text(start, kTab), kTab); });
+        }
+        for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
+            auto* from = f.get<QComboBox>(start, kTab);
+            auto* to = f.get<QComboBox>(end, kTab);
+            QObject::connect(from, &QComboBox::currentIndexChanged, to, [to](int i) { to->setCurrentIndex(i); });
+        }
     });
 }
 

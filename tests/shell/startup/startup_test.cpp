@@ -4,7 +4,9 @@
 
 #include "shell/state/case_state.h"
 #include "shell/app/startup.h"
+#include "shell/window/main_window.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +49,28 @@ TEST(Startup, AnUnusableDatabaseIsReportedOnceAndTheProgramDoesNotStart)
         EXPECT_EQ(services.boxes().shown[0].icon, vp::MsgIcon::Critical);
         EXPECT_FALSE(QFile::exists(dir.path() + "/Orbenka.mdb") && QString(c.what) == "missing file");
     }
+}
+
+// What the first screen does not show is left for later, yet every control is known by name and
+// is there, wired, once looked up.
+TEST(Startup, TheOtherTabsPagesAreBuiltWhenFirstNeeded)
+{
+    vt::ScriptedServices services;
+    vt::TempDatabase db;
+    auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
+    ASSERT_TRUE(program);
+    vp::Form& f = program->window().form();
+    const std::pair<const char*, int> onLaterPages[] = {{"txtRes", 0}, {"txtHH", 0}, {"txtEmp", 0},
+                                                        {"txtUnemp", -1}, {"txtTA", -1}, {"SSTab2", -1}};
+    for (const auto& [name, index] : onLaterPages) {
+        EXPECT_FALSE(f.made(name, index)) << name;
+        EXPECT_TRUE(f.has(name, index)) << name;
+    }
+    EXPECT_TRUE(f.made("txtLan", 0));
+    // A month list on a page built by its look-up holds its months, as one built at the start.
+    EXPECT_EQ(f.get<QComboBox>("cboMonth", 4)->count(), f.get<QComboBox>("cboMonth", 0)->count());
+    EXPECT_TRUE(f.made("txtUnemp"));
+    EXPECT_GT(f.get<QComboBox>("cboMonth", 4)->count(), 1);
 }
 
 TEST(Startup, MainWindowShowsTheLandmarkTabUnderASplashThatHidesAfterTwoAndAHalfSeconds)

@@ -15,6 +15,7 @@
 #include "shell/app/windows_extra.h"
 
 #include <QDir>
+#include <QTimer>
 #include <sqlite3.h>
 
 namespace vs {
@@ -131,6 +132,24 @@ void checkCaseFile(const vp::Database& d)
 
 void setDomainRegistration(std::function<void()> registerAll) { domainRegistration() = std::move(registerAll); }
 
+namespace {
+// The other tabs' pages are built once the window is first on screen, while the splash shows,
+// so that the first case lookup does not wait for them.
+class BuildRestAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint) return false;
+        o->removeEventFilter(this);
+        QTimer::singleShot(0, this, [] {
+            if (hasMainWindow()) ui().buildAll();
+        });
+        return false;
+    }
+};
+} // namespace
+
 std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
 {
     std::unique_ptr<Program> p(new Program);
@@ -169,6 +188,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
 
     p->splash_ = new Splash(&w);
     gSplash = p->splash_;
+    if (mode == SplashMode::Modal) w.installEventFilter(new BuildRestAfterFirstPaint(&w));
     w.show();
     if (mode == SplashMode::Modal) p->splash_->exec();
     else p->splash_->show();

@@ -62,8 +62,6 @@ QWidget* Form::container(const QString& ref) const
     return lookup(ref, -1);
 }
 
-namespace {
-
 QFont fontFor(const FontSpec& f, const QFont& base)
 {
     QFont font = base;
@@ -78,8 +76,6 @@ QFont fontFor(const FontSpec& f, const QFont& base)
     font.setBold(f.bold);
     return font;
 }
-
-} // namespace
 
 QWidget* Form::build(const ControlSpec& s)
 {

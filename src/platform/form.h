@@ -48,6 +48,9 @@ struct ControlSpec {
 // "txtYear(3)" for an array element, "txtSampleID" otherwise.
 QString controlName(const QString& name, int index = -1);
 
+// A designed font on top of `base`; the old Windows faces map to their nearest relatives here.
+QFont fontFor(const FontSpec& f, const QFont& base);
+
 class Form {
 public:
     explicit Form(QWidget* window);

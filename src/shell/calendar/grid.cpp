@@ -6,20 +6,6 @@ namespace vs {
 
 namespace {
 
-QFont cellFont(const vp::FontSpec& spec, QFont font)
-{
-    if (!spec.family.isEmpty()) {
-        // The designed faces are old Windows fonts; use their nearest relatives here.
-        QString family = spec.family;
-        if (family == "MS Sans Serif") family = "Sans Serif";
-        if (family == "Terminal") family = "Monospace";
-        font.setFamily(family);
-    }
-    if (spec.points > 0) font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    return font;
-}
-
 vp::Cell firstCell(const GridRow& r, const QFont& panelFont)
 {
     vp::Cell c;
@@ -31,7 +17,7 @@ vp::Cell firstCell(const GridRow& r, const QFont& panelFont)
     c.twips = QRect(0, r.top, 165, r.height);
     c.border = r.border;
     c.align = r.align;
-    c.font = cellFont(r.font, panelFont);
+    c.font = vp::fontFor(r.font, panelFont);
     return c;
 }
 

@@ -43,21 +43,6 @@ const LaneTitles kLaneTitles[kJobs] = {
 constexpr int kTopLane = 1;
 constexpr int kBottomLane = 2;
 
-// The marker lists are drop-down lists: emptied to "X", not to no text.
-void resetMarkers()
-{
-    ui().setText("cboSMarker", "X", 3);
-    ui().setText("cboEMarker", "X", 3);
-}
-
-void showMarkers()
-{
-    vp::Recordset* rs = cs().gRsEmp.get();
-    if (!rs) return;
-    vp::skipStep([&] { ui().setText("cboSMarker", rs->field("SMarker").toString(), 3); });
-    vp::skipStep([&] { ui().setText("cboEMarker", rs->field("EMarker").toString(), 3); });
-}
-
 // The opened position's end cells keep their look: their letters stay readable on their
 // background while the rest of the position shows yellow.
 void restoreMarkerCells()
@@ -75,26 +60,17 @@ void restoreMarkerCells()
 
 MarkRules laneRules()
 {
-    MarkRules r;
-    // A drawn position opens from any of its cells that is not red: its blue bar and its marker
-    // letters (which keep the empty background and carry the key in the tag).
-    r.openColours = {CellColour::SavedBlue, CellColour::PlainWhite, CellColour::SeasonFace};
-    r.pendingBlocksOpen = false;
-    r.ignoreCaptioned = true;
-    r.hideBarOnOpen = true;
+    // A drawn position opens from any of its cells that is not red.
+    MarkRules r = markerRowRules();
     r.beforeClick = [](const MarkRow& row) { cs().gJobNum = qint16(row.number); };
     r.beforeAdd = [](const MarkRow&) {
         getPosNumAndEmployer();
         ui().setText("txtEmp", cs().gEmployer, 0);
     };
-    // A new position belongs to the open case, whatever the identifier box shows by then.
     r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
-        rs.setField("SampleID", cs().gSampleID);
         rs.setField("JobNum", QString::number(row.number));
         rs.setField("PosNum", QString::number(cs().gPosNum));
     };
-    // The whole range turns yellow, stored cells inside it too; their texts stay.
-    r.paintRange = [](const MarkRow&, vp::CellRow& cells, int c) { cells.setBack(c, CellColour::SelectYellow); };
     return r;
 }
 
@@ -103,7 +79,9 @@ MarkRules laneRules()
 void registerEmployment()
 {
     Domain d(3, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
-    d.fields = {{"PayType", "cboEmp", 0},
+    d.fields = {markerField("SMarker", "cboSMarker", 3),
+                markerField("EMarker", "cboEMarker", 3),
+                {"PayType", "cboEmp", 0},
                 {"RatePer", "cboEmp", 1},
                 {"HoursPer", "cboEmp", 2},
                 {"Employer", "txtEmp", 0},
@@ -111,13 +89,7 @@ void registerEmployment()
                 {"PayRate", "txtEmp", 2, FieldKind::Number},
                 {"Hours", "txtEmp", 3, FieldKind::Number},
                 {"Note", "txtEmp", 4}};
-    d.computed = {{"SMarker", [] { return QVariant(ui().text("cboSMarker", 3)); }},
-                  {"EMarker", [] { return QVariant(ui().text("cboEMarker", 3)); }}};
-    d.clearExtra = resetMarkers;
-    d.afterOpen = [] {
-        showMarkers();
-        restoreMarkerCells();
-    };
+    d.afterOpen = restoreMarkerCells;
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {
         return vp::Query{"tblEmployment", "SampleID=? AND JobNum=?", {cs().gSampleID, QString::number(cs().gJobNum)}, {}};
@@ -134,17 +106,10 @@ void registerEmployment()
     // New Job: the next job, one above the highest stored, at its first position; a case with no
     // jobs begins none, and a job beyond the last pair of lanes none either.
     d.beginNew = [] {
-        const int next = nextNumber(3, "JobNum");
-        if (next == 0) return;
-        if (next > kJobs) {
-            vp::msgBox("All 18 job rows are in use.", vp::MsgButtons::Ok, vp::MsgIcon::Information);
-            return;
+        if (const int next = beginNumberedRow(3, "JobNum", kJobs, "All 18 job rows are in use.")) {
+            cs().gJobNum = qint16(next);
+            cs().gRsEmp->setField("PosNum", "1");
         }
-        cs().gJobNum = qint16(next);
-        vp::Recordset& rs = beginPendingRow(3);
-        rs.setField("SampleID", cs().gSampleID);
-        rs.setField("JobNum", QString::number(next));
-        rs.setField("PosNum", "1");
     };
     registerDomain(d);
 }

@@ -88,7 +88,7 @@ void dispEmpTimeLine()
     // alternate over the positions of one job.
     int rowNumber = 0;
     std::array<int, kJobs + 1> positions{};
-    drawCaseRows(cs().gRsEmp, {"tblEmployment", "SampleID=?", {cs().gSampleID}, "SIndex"}, title, clrEmpTimeLine,
+    drawCaseRows(cs().gRsEmp, caseRows("tblEmployment", "SIndex"), title, clrEmpTimeLine,
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      ++rowNumber;
                      const vp::Colour cue = rowNumber % 2 == 1 ? CellColour::SelectYellow : CellColour::FlagGreen;

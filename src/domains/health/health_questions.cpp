@@ -47,7 +47,7 @@ bool gTurningBack = false;
 void dispHlthQ()
 {
     RecordsetSlot& slot = cs().gRsHlthQ;
-    slot = vp::Recordset::open(db(), {"tblHealthQ", "SampleID=?", {cs().gSampleID}, {}});
+    slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
     if (slot->recordCount() == 0) return;
     slot->moveLast();
     slot->moveFirst();
@@ -80,7 +80,7 @@ void keepHlthQ()
     if (!caseOpen() || !allAnswered()) return;
     // Always the open case's own row: found afresh, or added under its identifier.
     RecordsetSlot& slot = cs().gRsHlthQ;
-    slot = vp::Recordset::open(db(), {"tblHealthQ", "SampleID=?", {cs().gSampleID}, {}});
+    slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
     if (slot->recordCount() > 0) {
         slot->moveFirst();
         slot->edit();

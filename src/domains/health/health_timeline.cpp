@@ -82,7 +82,7 @@ void clrHlthTimeLine()
 void dispHlthPreview()
 {
     hideCueRows(healthCueRows());
-    auto rs = vp::Recordset::open(db(), {"tblHealth", "SampleID=?", {cs().gSampleID}, {}});
+    auto rs = vp::Recordset::open(db(), caseRows("tblHealth"));
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const std::optional<vp::Colour> colour = conditionColour(rs->field("Diagnose").toString());
         int start = 0;

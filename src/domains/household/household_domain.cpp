@@ -13,13 +13,6 @@ namespace {
 constexpr int kTab = 2;
 constexpr int kMembers = 20;
 
-DomainField marker(const QString& field, const QString& control)
-{
-    DomainField f(field, control, kTab);
-    f.cleared = "X"; // the default letter
-    return f;
-}
-
 // The handlers' error titles, spelled as the program always has.
 QString clickTitle(int m)
 {
@@ -61,8 +54,8 @@ void prefillMember()
 void registerHousehold()
 {
     Domain d(kTab, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
-    d.fields = {marker("SMarker", "cboSMarker"),
-                marker("EMarker", "cboEMarker"),
+    d.fields = {markerField("SMarker", "cboSMarker", kTab),
+                markerField("EMarker", "cboEMarker", kTab),
                 {"FName", "txtHH", 0},
                 {"LName", "txtHH", 1},
                 {"Age", "txtHH", 2, FieldKind::LeadingNumber},
@@ -73,16 +66,10 @@ void registerHousehold()
     d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };
 
     for (int m = 1; m <= kMembers; ++m) d.rows.emplace_back(memberRow(m), clickTitle(m), m);
-    // A drawn cell, its marker letters included, opens its period at any time; a cell showing
-    // anything else takes no click; a range turns yellow whatever it covers.
-    d.rules.openColours = {CellColour::SavedBlue, CellColour::PlainWhite, CellColour::SeasonFace};
-    d.rules.pendingBlocksOpen = false;
-    d.rules.ignoreCaptioned = true;
-    d.rules.hideBarOnOpen = true;
+    d.rules = markerRowRules();
     d.rules.beforeClick = [](const MarkRow& r) { cs().gPerNum = qint16(r.number); };
     d.rules.beforeAdd = [](const MarkRow&) { prefillMember(); };
     d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs) { rs.setField("PerNum", QString::number(r.number)); };
-    d.rules.paintRange = [](const MarkRow&, vp::CellRow& row, int c) { row.setBack(c, CellColour::SelectYellow); };
 
     d.afterOpen = keepMarkerCells;
     d.drawRows = dispHHTimeLine;
@@ -90,14 +77,8 @@ void registerHousehold()
     // New: the next member, one above the highest stored; a case with no members begins none,
     // and there is no row for a member above the twentieth.
     d.beginNew = [] {
-        const int next = nextNumber(kTab, "PerNum");
-        if (next == 0) return;
-        if (next > kMembers) {
-            vp::msgBox("All 20 household member rows are in use.", vp::MsgButtons::Ok, vp::MsgIcon::Information);
-            return;
-        }
-        cs().gPerNum = qint16(next);
-        beginPendingRow(kTab).setField("PerNum", QString::number(next));
+        if (const int next = beginNumberedRow(kTab, "PerNum", kMembers, "All 20 household member rows are in use."))
+            cs().gPerNum = qint16(next);
     };
     registerDomain(d);
 }

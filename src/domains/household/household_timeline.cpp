@@ -69,7 +69,7 @@ QString cueText(const QVariant& first, const QVariant& last, const QVariant& mar
 
 void dispHHTimeLine()
 {
-    drawCaseRows(cs().gRsHH, {"tblHHComposition", "SampleID=?", {cs().gSampleID}, {}}, "Error-dispHHTimeLine!",
+    drawCaseRows(cs().gRsHH, caseRows("tblHHComposition"), "Error-dispHHTimeLine!",
                  clrHHTimeLine, [](vp::Recordset& rs, const StoredPeriod& p) {
                      const QVariant first = rs.field("FName");
                      const QVariant last = rs.field("LName");

@@ -124,7 +124,7 @@ void dispIWInfo()
 {
     if (ui().text("txtSampleID").isEmpty()) return;
     CaseState& s = cs();
-    if (!vp::skipStep([&] { s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}}); }))
+    if (!vp::skipStep([&] { s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent")); }))
         return;
     vp::Recordset& rs = *s.gRsResp;
     const QDateTime now = vp::clock().now();
@@ -156,7 +156,7 @@ void savIWInfo()
     }
     // Until the row is stored, what the boxes hold is kept on screen (see the landmark tab's entry).
     gUnsaved = true;
-    s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
+    s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent"));
     vp::Recordset& rs = *s.gRsResp;
     if (rs.recordCount() == 0) {
         gUnsaved = false;

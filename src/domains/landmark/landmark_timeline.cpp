@@ -15,7 +15,7 @@ const QStringList kCueRows = {"lblLanPre1", "lblLanPre2", "lblLanPre3", "lblLanP
 void dispLanTimeLine()
 {
     const QString title = "Error-dispLanTimeLine!";
-    drawCaseRows(cs().gRsLan, {"tblLandmark", "SampleID=?", {cs().gSampleID}, {}}, title, clrLanTimeLine,
+    drawCaseRows(cs().gRsLan, caseRows("tblLandmark"), title, clrLanTimeLine,
                  [row = ui().row("lblLan")](vp::Recordset& rs, const StoredPeriod& p) {
                      if (!p.span.empty()) drawSavedPeriod(*row, p.span, p.key, p.rowId);
                      if (!p.startOnCalendar()) return;

@@ -40,7 +40,7 @@ void markConflicts()
 void dispUnempTimeLine()
 {
     const QString title = "Error-dispUnempTimeLine!";
-    drawCaseRows(cs().gRsUnemp, {"tblUnemployment", "SampleID=?", {cs().gSampleID}, {}}, title, clrUnempTimeLine,
+    drawCaseRows(cs().gRsUnemp, caseRows("tblUnemployment"), title, clrUnempTimeLine,
                  [](vp::Recordset& rs, const StoredPeriod& p) {
                      // The type decides the row, exactly as stored; any other type is not drawn.
                      const QString row = rowOfType(rs.field("Type").toString());

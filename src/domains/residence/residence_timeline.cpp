@@ -42,7 +42,7 @@ void dispResAddTimeLine()
     // Residences are dealt to the two rows by their place in start order: first, third, … on top.
     // A stored row too damaged to draw takes no place, so the rows keep alternating.
     int drawn = 0;
-    drawCaseRows(cs().gRsResAdd, {"tblAddress", "SampleID=?", {cs().gSampleID}, "SIndex"}, "Error-dispResAddTimeLine!",
+    drawCaseRows(cs().gRsResAdd, caseRows("tblAddress", "SIndex"), "Error-dispResAddTimeLine!",
                  clrResAddTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
                      ++drawn;
                      const bool top = drawn % 2 == 1;

@@ -54,7 +54,7 @@ void dispTATimeLine()
 {
     vp::CellRow* spells = ui().row("lblTAPre");
     vp::CellRow* conflicts = ui().row("lblTAPre2");
-    drawCaseRows(cs().gRsTA, {"tblTimeAway", "SampleID=?", {cs().gSampleID}, {}}, kDrawTitle, clrTATimeLine,
+    drawCaseRows(cs().gRsTA, caseRows("tblTimeAway"), kDrawTitle, clrTATimeLine,
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      // A kind spelled otherwise, Null included, belongs to no row.
                      const QVariant type = rs.field("Type");

@@ -243,7 +243,7 @@ void cmdQuit1_Click()
         CaseState& s = cs();
         // With no case open, or its row gone, or a file open for viewing, Quit just ends the program.
         if (caseOpen() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly()) {
-            s.gRsResp = vp::Recordset::open(*s.gDB, {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
+            s.gRsResp = vp::Recordset::open(*s.gDB, caseRows("tblRespondent"));
             if (ui().text("txtIWETime").isEmpty() && s.gRsResp->recordCount() > 0) {
                 s.gRsResp->edit();
                 s.gRsResp->setField("ETime", vp::formatTimeAmPmSeconds(vp::clock().now().time()));

@@ -33,7 +33,7 @@ void recordEndTime()
     CaseState& s = cs();
     // A file opened for viewing takes no end time; cases are still looked up.
     if (db().isReadOnly()) return;
-    s.gRsResp = vp::Recordset::open(db(), {"tblRespondent", "SampleID=?", {s.gSampleID}, {}});
+    s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent"));
     // The case's row may have gone since it was opened: then nothing is written.
     if (s.gRsResp->recordCount() == 0) return;
     s.gRsResp->edit();

@@ -117,14 +117,11 @@ private:
         }
         if (r_.endRepaint) step([&] { cells_->setBack(st_.endIndex, CellColour::SelectYellow); });
         step([&] { ui().get(rules_.focusAfterEnd, b_.tab)->setFocus(); });
-        step([&] { ui().get<vp::Picture>(t_.panel, 0)->setEnabledFlag(false); });
-        step([&] { ui().get(t_.panel, 1)->setVisible(false); });
+        step([&] { openPanels(b_.tab); });
         if (rules_.beforeAdd) step([&] { rules_.beforeAdd(r_); });
         const bool added = step([&] {
-            RecordsetSlot& slot = openSlot(b_.tab);
-            slot->addNew();
-            slot->setField("SampleID", ui().text("txtSampleID"));
-            if (rules_.fillNewRow) rules_.fillNewRow(r_, *slot);
+            vp::Recordset& rs = addCaseRow(b_.tab);
+            if (rules_.fillNewRow) rules_.fillNewRow(r_, rs);
         });
         // With no row begun (the store refused) the panel is not left open for typing no OK can save.
         if (!added && !pendingOn(b_.tab)) step([&] { restorePanels(b_.tab); });
@@ -152,6 +149,17 @@ private:
 };
 
 } // namespace
+
+MarkRules markerRowRules()
+{
+    MarkRules r;
+    r.openColours = {CellColour::SavedBlue, CellColour::PlainWhite, CellColour::SeasonFace};
+    r.pendingBlocksOpen = false;
+    r.ignoreCaptioned = true;
+    r.hideBarOnOpen = true;
+    r.paintRange = [](const MarkRow&, vp::CellRow& cells, int c) { cells.setBack(c, CellColour::SelectYellow); };
+    return r;
+}
 
 void bindPickRow(int tab, const MarkRow& row, const MarkRules& rules)
 {

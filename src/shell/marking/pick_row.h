@@ -61,6 +61,12 @@ struct MarkRules {
     std::function<void(const MarkRow&, vp::CellRow&, int cell)> afterRangeCell;
 };
 
+// The rules of rows whose periods show marker letters on their first and last cells (household
+// members, job lanes): a drawn cell, its marker letters included (they keep the empty background
+// and carry the key in the tag), opens its period at any time and hides the button bar; a cell
+// showing anything else takes no click; a marked range turns yellow whatever it covers.
+MarkRules markerRowRules();
+
 // Binds a row of tab `tab`: its clicks run the protocol from now on. The row keeps its
 // PickState for the window's life.
 void bindPickRow(int tab, const MarkRow& row, const MarkRules& rules);

@@ -8,6 +8,7 @@
 #include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
+#include "platform/services.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +25,6 @@ std::array<std::optional<Domain>, kTabs>& domains()
 
 QStringList rowNames(const Domain& d)
 {
-    if (!d.highlightRows.isEmpty()) return d.highlightRows;
     QStringList names;
     for (const MarkRow& r : d.rows) names << r.cells;
     return names;
@@ -32,8 +32,54 @@ QStringList rowNames(const Domain& d)
 
 } // namespace
 
-void registerDomain(const Domain& d)
+namespace {
+
+// Typed rows and the type list: what the no-employer and time-away tabs do alike.
+void deriveTypes(Domain& d)
 {
+    if (d.typeSlot) {
+        const auto slot = d.typeSlot;
+        d.rules.beforeClick = [slot, then = d.rules.beforeClick](const MarkRow& r) {
+            cs().*slot = r.type;
+            if (then) then(r);
+        };
+        d.rules.fillNewRow = [then = d.rules.fillNewRow](const MarkRow& r, vp::Recordset& rs) {
+            rs.setField("Type", r.type);
+            if (then) then(r, rs);
+        };
+        if (!d.matches) d.matches = [slot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*slot; };
+    }
+    if (d.typeList < 0 || d.listTypes.isEmpty()) return;
+    const int tab = d.tab;
+    const int list = d.typeList;
+    auto hideList = [list] { ui().get("ListBox1", list)->setVisible(false); };
+    d.beginNew = [list] {
+        QWidget* l = ui().get("ListBox1", list);
+        l->setVisible(l->isHidden());
+    };
+    d.beginFromList = [tab, types = d.listTypes, hideList](int selected) {
+        // A period pending already would be dropped by a new one.
+        if (pendingOn(tab) || selected < 0 || selected >= types.size()) return;
+        beginPendingRow(tab).setField("Type", types.at(selected));
+        hideList();
+    };
+    // The list would lie over the panel, and a choice in it would begin a second period.
+    d.rules.beforeAdd = [hideList, then = d.rules.beforeAdd](const MarkRow& r) {
+        hideList();
+        if (then) then(r);
+    };
+    d.afterOpen = [hideList, then = d.afterOpen] {
+        hideList();
+        call(then);
+    };
+}
+
+} // namespace
+
+void registerDomain(const Domain& declared)
+{
+    Domain d = declared;
+    deriveTypes(d);
     domains().at(size_t(d.tab)) = d;
     const int tab = d.tab;
     TabEntry& t = tabEntry(tab);
@@ -64,7 +110,6 @@ bool saveDomainRecord(int tab)
     const Domain& d = domainOf(tab);
     std::vector<FieldSource> sources;
     for (const DomainField& f : d.fields) sources.push_back({f.field, [f] { return readField(f); }});
-    sources.insert(sources.end(), d.computed.begin(), d.computed.end());
     return saveRecord(tab, d.saveTitle, d.withDuration, sources, d.endReadAsStart);
 }
 
@@ -76,7 +121,6 @@ void clearDomainEntry(int tab)
     // A new record never inherits the durations of the one shown before.
     if (d.withDuration)
         for (const PeriodControl& c : kDurationPeriod) ui().setText(c.control, QString(), tab);
-    call(d.clearExtra);
 }
 
 void fillDomainEntry(int tab)
@@ -93,7 +137,7 @@ void fillDomainEntry(int tab)
 bool openDomainRecord(int tab)
 {
     const Domain& d = domainOf(tab);
-    const vp::Query q = d.caseQuery ? d.caseQuery() : vp::Query{d.table, "SampleID=?", {cs().gSampleID}, {}};
+    const vp::Query q = d.caseQuery ? d.caseQuery() : caseRows(d.table);
     const bool found = findRecord(tab, q, d.openTitle, d.matches);
     // The store refused the search: the rows stay as they were drawn.
     if (!found && vp::refusedInAction()) return false;
@@ -114,16 +158,25 @@ vp::Recordset& beginPendingRow(int tab)
     openPanels(tab);
     ui().get("txtYear", tab)->setFocus();
     call(tabEntry(tab).clearEntry);
-    RecordsetSlot& slot = openSlot(tab);
-    slot->addNew();
-    slot->setField("SampleID", ui().text("txtSampleID"));
-    return *slot;
+    return addCaseRow(tab);
+}
+
+int beginNumberedRow(int tab, const QString& field, int rows, const QString& full)
+{
+    const int next = nextNumber(tab, field);
+    if (next == 0) return 0;
+    if (next > rows) {
+        vp::msgBox(full, vp::MsgButtons::Ok, vp::MsgIcon::Information);
+        return 0;
+    }
+    beginPendingRow(tab).setField(field, QString::number(next));
+    return next;
 }
 
 int nextNumber(int tab, const QString& field)
 {
     RecordsetSlot& slot = slotOf(tab);
-    slot = vp::Recordset::open(db(), {tabEntry(tab).table, "SampleID=?", {cs().gSampleID}, {}});
+    slot = vp::Recordset::open(db(), caseRows(tabEntry(tab).table));
     int highest = 0;
     for (slot->moveFirst(); !slot->eof(); slot->moveNext()) {
         const double v = vp::val(slot->field(field).toString());

@@ -34,8 +34,6 @@ struct Domain : TabHooks {
     // 1996 at both ends.
     bool endReadAsStart = false;
     std::vector<DomainField> fields;
-    // Values the save writes besides the panel's fields (keys kept in the shared state).
-    std::vector<FieldSource> computed;
     // The case's rows a click looks in; empty: the table's rows of the open case.
     std::function<vp::Query()> caseQuery;
     // A record found by its key must also satisfy this (the type of the row clicked).
@@ -43,13 +41,17 @@ struct Domain : TabHooks {
 
     std::vector<MarkRow> rows;
     MarkRules rules;
-    // Rows where an opened record is highlighted; empty: the bound rows.
-    QStringList highlightRows;
+    // Rows that each stand for a stored Type (MarkRow::type): a click puts the row's type here, a
+    // period marked on the row stores it, and a key opens only a record of that type.
+    QString CaseState::*typeSlot = nullptr;
+    // With a type list (`typeList`): the type each of its items begins. New shows or hides the
+    // list; a choice begins a period of its type unless one is pending; the list goes when the
+    // panel opens.
+    QStringList listTypes;
     // Rows where the record just opened is highlighted, chosen as it opens (by the row clicked);
-    // empty: highlightRows.
+    // empty: the bound rows.
     std::function<QStringList()> openedRows;
 
-    Proc clearExtra;  // empties what the panel holds besides its fields
     Proc afterOpen;   // after a record was opened and highlighted
 };
 
@@ -68,6 +70,10 @@ bool openDomainRecord(int tab);
 // Begins a pending row on the tab as New does: panels opened, start year focused, panel
 // emptied, the row added with the case's identifier. Returns the row's recordset.
 vp::Recordset& beginPendingRow(int tab);
+// New on a tab of numbered rows (members, jobs): the next number begun as a pending row with the
+// number in `field`. A case with none stored begins nothing; a number above `rows` has no row and
+// is refused with the information message `full`. Returns the number begun, 0 for none.
+int beginNumberedRow(int tab, const QString& field, int rows, const QString& full);
 // One above the highest number stored in `field` of the case's rows (0 when it has none).
 int nextNumber(int tab, const QString& field);
 

@@ -30,6 +30,10 @@ struct DomainField {
     QString cleared;     // what the panel's clear puts in (a drop-down list's default item)
 };
 
+// A marker list of tab `tab` (start or end marker letter), put back on "X" when the panel is
+// emptied: a drop-down list holds no empty text.
+DomainField markerField(const QString& field, const QString& control, int tab);
+
 // The value a field's control holds, as it is stored.
 QVariant readField(const DomainField& f);
 // Shows a stored value in the field's control; Null raises VError (the fill skips the field).

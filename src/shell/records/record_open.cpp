@@ -48,29 +48,14 @@ QString fieldText(const QVariant& v)
     return v.toString();
 }
 
-void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets)
+void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration)
 {
-    for (const FieldTarget& t : targets)
-        vp::skipStep([&] { ui().setText(t.control, fieldText(rs.field(t.field)), t.index); });
-}
-
-void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std::vector<FieldTarget>& more)
-{
-    std::vector<FieldTarget> targets;
-    for (const PeriodControl& c : kEnteredPeriod) targets.push_back({c.field, c.control, tab});
+    auto fill = [&](const PeriodControl& c) {
+        vp::skipStep([&] { ui().setText(c.control, fieldText(rs.field(c.field)), tab); });
+    };
+    for (const PeriodControl& c : kEnteredPeriod) fill(c);
     if (withDuration)
-        for (const PeriodControl& c : kDurationPeriod) targets.push_back({c.field, c.control, tab});
-    targets.insert(targets.end(), more.begin(), more.end());
-    fillControls(rs, targets);
-}
-
-void fillRecordPanel(int tab, const std::function<void()>& clear, bool withDuration, const std::vector<FieldTarget>& more)
-{
-    vp::skipStep(clear);
-    vp::skipStep([&] { ui().get(tabEntry(tab).panel, 1)->setVisible(false); });
-    vp::Recordset* rs = slotOf(tab).get();
-    if (!rs || !vp::skipStep([&] { rs->edit(); })) return;
-    fillPeriodControls(*rs, tab, withDuration, more);
+        for (const PeriodControl& c : kDurationPeriod) fill(c);
 }
 
 } // namespace vs

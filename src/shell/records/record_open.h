@@ -19,18 +19,8 @@ bool findRecord(int tab, const vp::Query& q, const QString& errTitle,
 // A stored value as a control shows it; Null raises VError (the copy skips that control).
 QString fieldText(const QVariant& v);
 
-struct FieldTarget {
-    QString field;
-    QString control;
-    int index = -1;
-};
-// Copies the current row's fields into their controls, skipping each one that fails silently.
-void fillControls(vp::Recordset& rs, const std::vector<FieldTarget>& targets);
-// Copies the current row of the tab's slot into its panel for editing: empties the panel with
-// `clear`, uncovers it, opens the row for editing and copies the period fields and `more`.
-// Every failing step is passed over silently.
-void fillRecordPanel(int tab, const std::function<void()>& clear, bool withDuration, const std::vector<FieldTarget>& more);
-// The entered period fields of tab `tab` (and its durations when `withDuration`), then `more`.
-void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration, const std::vector<FieldTarget>& more = {});
+// The entered period fields of tab `tab` (and its durations when `withDuration`) from the
+// current row into their controls; each one that fails is passed over silently.
+void fillPeriodControls(vp::Recordset& rs, int tab, bool withDuration);
 
 } // namespace vs

@@ -12,6 +12,11 @@ CaseState& instance()
 }
 } // namespace
 
+vp::Query caseRows(const QString& table, const QString& orderBy)
+{
+    return {table, QStringLiteral("SampleID=?"), {cs().gSampleID}, orderBy};
+}
+
 CaseState& cs() { return instance(); }
 
 void closeDatabase()

@@ -63,6 +63,9 @@ void closeDatabase();
 // Back to the starting values (tests start each case afresh).
 void resetCaseState();
 
+// The open case's rows of a table, in stored order or by `orderBy`.
+vp::Query caseRows(const QString& table, const QString& orderBy = {});
+
 // The database; raises VError when it is not open.
 vp::Database& db();
 

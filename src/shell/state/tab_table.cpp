@@ -23,7 +23,7 @@ RecordsetSlot& slotOf(int tab)
 RecordsetSlot& openSlot(int tab)
 {
     RecordsetSlot& slot = slotOf(tab);
-    if (!slot) slot = vp::Recordset::open(db(), {tabEntry(tab).table, "SampleID=?", {cs().gSampleID}, {}});
+    if (!slot) slot = vp::Recordset::open(db(), caseRows(tabEntry(tab).table));
     return slot;
 }
 
@@ -32,6 +32,14 @@ int tabOfTypeList(int list)
     for (int t = 0; t < kTabs; ++t)
         if (tabEntry(t).typeList == list) return t;
     return -1;
+}
+
+vp::Recordset& addCaseRow(int tab)
+{
+    RecordsetSlot& slot = openSlot(tab);
+    slot->addNew();
+    slot->setField("SampleID", cs().gSampleID);
+    return *slot;
 }
 
 bool pendingOn(int tab)

@@ -70,6 +70,8 @@ RecordsetSlot& slotOf(int tab);
 RecordsetSlot& openSlot(int tab);
 // The tab whose type list is element `list` of ListBox1; -1 when none is.
 int tabOfTypeList(int list);
+// A new pending row in the tab's slot, belonging to the open case.
+vp::Recordset& addCaseRow(int tab);
 // True when the tab holds a pending (added or edited) row.
 bool pendingOn(int tab);
 

@@ -148,17 +148,20 @@ bool valuesEqual(const QVariant& stored, const QVariant& wanted)
 // A prepared statement that is finalized however the scope is left.
 class Statement {
 public:
-    Statement(sqlite3* db, const QString& sql) : db_(db)
+    Statement(sqlite3* db, const QString& sql) : db_(db) { prepare(sql.toUtf8()); }
+    // A statement of the connection's keep: reused when one of this text is kept, and kept again
+    // when done with.
+    Statement(Connection& conn, const QString& sql) : db_(conn.handle()), conn_(&conn), text_(sql.toUtf8())
     {
         throwIfRefused();
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK) {
-            VError e = engineError(db_);
-            sqlite3_finalize(stmt_);
-            throw e;
-        }
+        stmt_ = conn.takeKept(text_);
+        if (!stmt_) prepare(text_);
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement()
+    {
+        if (conn_ && conn_->isOpen()) conn_->keep(text_, stmt_);
+        else sqlite3_finalize(stmt_);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -237,6 +240,17 @@ public:
     }
 
 private:
+    void prepare(const QByteArray& text)
+    {
+        throwIfRefused();
+        if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK) {
+            VError e = engineError(db_);
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            throw e;
+        }
+    }
+
     int bindText(int index, const QString& s)
     {
         const QByteArray u = s.toUtf8();
@@ -245,13 +259,15 @@ private:
     }
 
     sqlite3* db_;
+    Connection* conn_ = nullptr;
+    QByteArray text_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 // Changes when another connection commits to the file.
-qint64 dataVersion(sqlite3* h)
+qint64 dataVersion(Connection& c)
 {
-    Statement st(h, QStringLiteral("PRAGMA data_version"));
+    Statement st(c, QStringLiteral("PRAGMA data_version"));
     return st.step() ? st.column(0).toLongLong() : -1;
 }
 
@@ -276,9 +292,9 @@ int previousLive(const Rows& rows, int from)
 }
 
 // The stored values of one row by rowid, or an empty list when it is gone.
-std::vector<QVariant> fetchRow(sqlite3* db, const QString& table, qint64 rowid)
+std::vector<QVariant> fetchRow(Connection& c, const QString& table, qint64 rowid)
 {
-    Statement st(db, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteId(table)));
+    Statement st(c, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteId(table)));
     st.bind(1, QVariant(qlonglong(rowid)));
     std::vector<QVariant> values;
     if (st.step()) {
@@ -411,7 +427,7 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     rs->table_ = q.table;
     rs->query_ = q;
     rs->changesAtOpen_ = sqlite3_total_changes64(h);
-    rs->dataVersionAtOpen_ = dataVersion(h);
+    rs->dataVersionAtOpen_ = dataVersion(*conn);
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
@@ -423,11 +439,9 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     sql += QStringLiteral("rowid");
 
     // The columns are named by the query itself; the table's own list is read only when the
-    // query is refused, to tell a table gone since the start in plain words.
-    std::unique_ptr<Statement> prepared;
-    try {
-        prepared = std::make_unique<Statement>(h, sql);
-    } catch (const VError&) {
+    // query is refused, to tell a table gone since the start in plain words. A kept statement
+    // meets a dropped table only at its first step, so the step is watched as the prepare is.
+    auto refused = [&](const VError&) {
         bool tableThere = false;
         {
             Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
@@ -443,11 +457,15 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
                              .arg(QString::fromUtf8(file ? file : ""), q.table),
                          true);
         }
+    };
+    std::unique_ptr<Statement> prepared;
+    try {
+        prepared = std::make_unique<Statement>(*conn, sql);
+    } catch (const VError& e) {
+        refused(e);
         throw;
     }
     Statement& st = *prepared;
-    for (int c = 1; c < st.columnCount(); ++c)
-        rs->columns_.push_back(st.columnName(c));
     if (st.parameterCount() != q.params.size())
         throw VError(err::DatabaseEngine + SQLITE_RANGE,
                      QStringLiteral("The query has %1 parameters but %2 values were given")
@@ -455,11 +473,22 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
                          .arg(q.params.size()));
     for (int i = 0; i < q.params.size(); ++i)
         st.bind(i + 1, q.params[i]);
+    bool more = false;
+    try {
+        more = st.step();
+    } catch (const VError& e) {
+        refused(e);
+        throw;
+    }
+    // Named after the first step: a kept statement is prepared again there when the table's
+    // columns changed meanwhile.
+    for (int c = 1; c < st.columnCount(); ++c)
+        rs->columns_.push_back(st.columnName(c));
     const size_t n = rs->columns_.size();
     // A text equal to the one above it in its column shares that one's value.
     std::vector<QByteArray> aboveBytes(n);
     std::vector<QVariant> above(n);
-    while (st.step()) {
+    for (; more; more = st.step()) {
         Row row{st.column(0).toLongLong(), {}, false};
         row.values.reserve(n);
         for (size_t c = 0; c < n; ++c) {
@@ -500,7 +529,7 @@ bool Recordset::sameAsReopened(const Query& q) const
     sqlite3* h = conn_->handle();
     if (sqlite3_total_changes64(h) != changesAtOpen_) return false;
     try {
-        return dataVersion(h) == dataVersionAtOpen_;
+        return dataVersion(*conn_) == dataVersionAtOpen_;
     } catch (const VError&) {
         return false; // opening again tells what the store says
     }
@@ -651,14 +680,14 @@ void Recordset::update()
             sql += QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
                                                           marks.join(QStringLiteral(", ")));
         }
-        Statement st(h, sql);
+        Statement st(*conn_, sql);
         for (size_t k = 0; k < written.size(); ++k)
             st.bind(int(k) + 1, pending_[written[k]]);
         st.step();
 
         const qint64 rowid = sqlite3_last_insert_rowid(h);
         // Read back what was stored, so that the column types' conversions show.
-        std::vector<QVariant> values = fetchRow(h, table_, rowid);
+        std::vector<QVariant> values = fetchRow(*conn_, table_, rowid);
         if (values.size() != columns_.size())
             values = pending_;
         const bool atEnd = pos_ >= int(rows_.size());
@@ -673,7 +702,7 @@ void Recordset::update()
             QStringList sets;
             for (size_t i : written)
                 sets << quoteId(columns_[i]) + QStringLiteral(" = ?");
-            Statement st(h, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+            Statement st(*conn_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                 .arg(quoteId(table_), sets.join(QStringLiteral(", "))));
             int k = 1;
             for (size_t i : written)
@@ -684,7 +713,7 @@ void Recordset::update()
             if (sqlite3_changes(h) == 0)
                 throw VError(err::RecordDeleted, QStringLiteral("Record is deleted"));
 
-            std::vector<QVariant> values = fetchRow(h, table_, row.rowid);
+            std::vector<QVariant> values = fetchRow(*conn_, table_, row.rowid);
             if (values.size() == columns_.size())
                 row.values = std::move(values);
         }
@@ -704,7 +733,7 @@ void Recordset::deleteRow()
 {
     requireCurrent();
     Row& row = rows_[size_t(pos_)];
-    Statement st(conn_->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteId(table_)));
+    Statement st(*conn_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteId(table_)));
     st.bind(1, QVariant(qlonglong(row.rowid)));
     st.step();
     // A pending edit ends only once the delete has gone through: a refused delete keeps it.

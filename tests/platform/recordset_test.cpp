@@ -485,3 +485,24 @@ TEST_F(RecordsetTest, SameAsReopenedOnlyWhileNothingIsWritten)
 }
 
 } // namespace
+
+// The same query asked again after another program changed the table reads the table as it is
+// now, and two recordsets of one query open at once each read their rows.
+TEST_F(RecordsetTest, AQueryAskedAgainReadsTheTableAsItIsNow)
+{
+    seedAddresses("0013-002", {{"A", 1}, {"B", 2}});
+    const vp::Query q{"tblAddress", "SampleID = ?", {"0013-002"}, "SIndex"};
+    auto first = Recordset::open(*db, q);
+    auto second = Recordset::open(*db, q);
+    EXPECT_EQ(column(*first, "Address"), (QStringList{"A", "B"}));
+    EXPECT_EQ(column(*second, "Address"), (QStringList{"A", "B"}));
+
+    tmp.exec("ALTER TABLE tblAddress ADD COLUMN Floor TEXT");
+    tmp.exec("UPDATE tblAddress SET Floor = 'top' WHERE Address = 'B'");
+    auto again = Recordset::open(*db, q);
+    again->moveLast();
+    EXPECT_TRUE(sameValue(again->field("Floor"), QString("top")));
+
+    tmp.exec("DROP TABLE tblAddress");
+    EXPECT_EQ(errorOf([&] { Recordset::open(*db, q); }), err::TableNotFound);
+}

@@ -105,6 +105,8 @@ CaseProgram::CaseProgram(const vt::TempDatabase& db)
     program_->splash().hide();
     vs::frmMain().show();
     QCoreApplication::processEvents();
+    // As the program does once its window is first on screen.
+    vs::ui().buildAll();
 }
 
 CaseProgram::~CaseProgram()

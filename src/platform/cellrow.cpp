@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vp {
 
@@ -20,16 +21,13 @@ void checkIndex(int k)
         throw VError(err::ControlArrayElementMissing,
                      QString("Control array element '%1' doesn't exist").arg(k));
 }
-bool hasControlChars(const QString& s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x20; });
-}
 } // namespace
 
 CellRow::CellRow(QWidget* panel) : QWidget(panel)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
+    for (int k = 1; k <= kCells; ++k) px_[size_t(k - 1)] = twipsToPx(cells_[size_t(k - 1)].twips);
 }
 
 void CellRow::designFirstCell(const Cell& c)
@@ -130,6 +128,9 @@ void CellRow::setCellHeight(int k, int twips)
 void CellRow::changed(int k, bool geometry)
 {
     if (geometry) {
+        // Pixels are worked out once per change, not on every paint and hit test.
+        for (int i = k >= 1 ? k : 1; i <= (k >= 1 ? k : kCells); ++i)
+            px_[size_t(i - 1)] = twipsToPx(cells_[size_t(i - 1)].twips);
         if (!layoutPending_) {
             layoutPending_ = true;
             QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
@@ -155,18 +156,29 @@ void CellRow::wholeUpdate()
     update();
 }
 
-QRect CellRow::cellPx(int k) const { return twipsToPx(cells_[k - 1].twips); }
+QRect CellRow::cellPx(int k) const { return px_[size_t(k - 1)]; }
 
 void CellRow::relayout()
 {
     layoutPending_ = false;
     QRect bounds;
     QRegion visibleArea;
+    // Visible cells that touch along one band join into one rectangle first: a region built from
+    // a few rectangles is much quicker to make than one built from 72.
+    QRect run;
     for (int k = 1; k <= kCells; ++k) {
         const QRect r = cellPx(k);
         bounds = bounds.united(r);
-        if (cells_[k - 1].visible && r.isValid()) visibleArea += r;
+        if (!cells_[k - 1].visible || !r.isValid()) continue;
+        if (run.isValid() && r.top() == run.top() && r.bottom() == run.bottom() && r.left() <= run.right() + 1
+            && r.right() >= run.left() - 1) {
+            run = run.united(r);
+            continue;
+        }
+        if (run.isValid()) visibleArea += run;
+        run = r;
     }
+    if (run.isValid()) visibleArea += run;
     boundsPx_ = bounds;
     setGeometry(bounds);
     if (visibleArea.isEmpty()) {
@@ -204,7 +216,11 @@ void CellRow::paintEvent(QPaintEvent* e)
     const QPoint origin = geometry().topLeft();
     // Only the cells the paint reaches are drawn (one changed cell repaints that cell).
     const QRegion& reached = e->region();
-    const bool pixelExact = devicePixelRatio() == 1 && p.deviceTransform().isIdentity();
+    // A child widget paints through a whole-pixel translation into its window; that keeps pixels
+    // exact as no transformation does.
+    const QTransform& t = p.deviceTransform();
+    const bool pixelExact = devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+                            && t.dy() == std::floor(t.dy());
     for (int k = 1; k <= kCells; ++k) {
         const Cell& c = cells_[k - 1];
         if (!c.visible) continue;
@@ -233,58 +249,21 @@ void CellRow::paintEvent(QPaintEvent* e)
             const QRect textRect = r.adjusted(1, 0, -1, 0);
             p.setPen(toQColor(c.fore));
             p.setFont(c.font);
-            const QStaticText* text = captionLayout(k, textRect);
-            if (!text) {
-                const int h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-                p.drawText(textRect, h | Qt::AlignTop | Qt::TextWordWrap, c.caption);
-                continue;
-            }
-            const QSizeF size = text->size();
-            const bool clip = size.width() > textRect.width() || size.height() > textRect.height();
-            if (clip) {
-                p.save();
-                p.setClipRect(textRect, Qt::IntersectClip);
-            }
-            p.drawStaticText(textRect.topLeft(), *text);
-            if (clip) p.restore();
+            const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+            captionOf(k, textRect.width(), h).draw(p, textRect, c.caption, h, c.font);
         }
     }
 }
 
-const QStaticText* CellRow::captionLayout(int k, const QRect& r)
+KeptCaption& CellRow::captionOf(int k, int width, Qt::Alignment h)
 {
     const Cell& c = cells_[k - 1];
-    if (!captions_) captions_ = std::make_unique<std::array<CaptionLayout, kCells>>();
-    CaptionLayout& l = (*captions_)[size_t(k - 1)];
-    auto laidFor = [&](const CaptionLayout& m) {
-        return m.width == r.width() && m.align == c.align && m.text == c.caption && m.font == c.font;
-    };
-    if (!laidFor(l) && k > 1 && laidFor((*captions_)[size_t(k - 2)])) {
-        // A caption as on the cell before (a period's key along its cells) shares its layout.
+    if (!captions_) captions_ = std::make_unique<std::array<KeptCaption, kCells>>();
+    KeptCaption& l = (*captions_)[size_t(k - 1)];
+    // A caption as on the cell before (a period's key along its cells) shares its layout.
+    if (!l.laidFor(c.caption, width, h, c.font) && k > 1 && (*captions_)[size_t(k - 2)].laidFor(c.caption, width, h, c.font))
         l = (*captions_)[size_t(k - 2)];
-    } else if (!laidFor(l)) {
-        l.text = c.caption;
-        l.width = r.width();
-        l.align = c.align;
-        l.font = c.font;
-        // A kept layout draws as drawText does, but for line breaks and tabs, and for centred or
-        // right-aligned text that wraps: those are left to drawText.
-        l.kept = !hasControlChars(c.caption)
-                 && (c.align == Align::Left || QFontMetricsF(c.font).horizontalAdvance(c.caption) <= r.width());
-        if (l.kept) {
-            const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-            QTextOption option(h | Qt::AlignTop);
-            option.setWrapMode(QTextOption::WordWrap);
-            l.laid = QStaticText(c.caption);
-            l.laid.setTextFormat(Qt::PlainText);
-            l.laid.setTextOption(option);
-            l.laid.setTextWidth(r.width());
-            l.laid.prepare(QTransform(), c.font);
-        } else {
-            l.laid = QStaticText();
-        }
-    }
-    return l.kept ? &l.laid : nullptr;
+    return l;
 }
 
 void CellRow::mousePressEvent(QMouseEvent* e)

@@ -3,9 +3,9 @@
 // colours, caption, tag, tooltip, visibility, place, size, border, alignment and font, and the
 // row reports clicks and mouse moves with the cell's index (1 to 72).
 #include "controls.h"
+#include "kept_caption.h"
 
 #include <QFont>
-#include <QStaticText>
 #include <QWidget>
 #include <array>
 #include <bitset>
@@ -82,20 +82,13 @@ private:
     QRect cellPx(int k) const;
 
     std::array<Cell, kCells> cells_{};
+    std::array<QRect, kCells> px_{}; // each cell's place in pixels, in the row's panel
     // Cells whose repaint is asked for and not yet done: a cell changed again before the paint
     // asks for nothing more.
     std::bitset<kCells> dirty_;
-    // Each cell's caption as last laid out, kept with what it was laid out for.
-    struct CaptionLayout {
-        QString text;
-        int width = -1;
-        Align align = Align::Left;
-        QFont font;
-        QStaticText laid;
-        bool kept = false; // false: drawn by drawText each time
-    };
-    std::unique_ptr<std::array<CaptionLayout, kCells>> captions_; // made at the first caption painted
-    const QStaticText* captionLayout(int k, const QRect& r);
+    // Each cell's caption as last laid out; made at the first caption painted.
+    std::unique_ptr<std::array<KeptCaption, kCells>> captions_;
+    KeptCaption& captionOf(int k, int width, Qt::Alignment h);
     bool wholeDirty_ = false;
     bool built_ = false;
     bool layoutPending_ = false;

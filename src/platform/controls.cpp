@@ -4,7 +4,10 @@
 #include "error.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <array>
@@ -162,6 +165,64 @@ void Label::setAlign(Align a)
 }
 
 void Label::applyPalette() { setPalette(colouredPalette(this, back_, fore_)); }
+
+bool Label::plainCaption() const
+{
+    const QString& t = text();
+    const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
+    return !t.isEmpty() && wordWrap() && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignTop && margin() == 0
+           && indent() < 0 && (h == Qt::AlignLeft || h == Qt::AlignHCenter || h == Qt::AlignRight)
+           && textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(t))
+           && !t.isRightToLeft()
+           && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+}
+
+void Label::paintCaption(QPainter& p)
+{
+    drawFrame(&p);
+    // Where QLabel puts the text: inside the frame, indented half an "x" when framed.
+    const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
+    QRect r = contentsRect();
+    if (frameWidth() > 0) {
+        const int m = fontMetrics().horizontalAdvance(u'x') / 2;
+        if (h == Qt::AlignLeft) r.setLeft(r.left() + m);
+        if (h == Qt::AlignRight) r.setRight(r.right() - m);
+        r.setTop(r.top() + m);
+    }
+    QStyleOption opt;
+    opt.initFrom(this);
+    p.setPen(QPen(opt.palette.brush(foregroundRole()), p.pen().widthF()));
+    p.setFont(font());
+    laid_.draw(p, r, text(), h, font());
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    // A page's text is mostly its labels, painted again whenever the page is shown. A plain
+    // caption on its own solid colour keeps its pixels; on a see-through label it keeps its
+    // layout. Anything else is QLabel's own to paint.
+    if (!plainCaption()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QBrush& back = palette().brush(backgroundRole());
+    if (!autoFillBackground() || back.style() != Qt::SolidPattern || !back.isOpaque()) {
+        paintCaption(p);
+        return;
+    }
+    const Shot now{text(), size(), devicePixelRatioF(), palette().cacheKey(), font(), frameStyle(), alignment(),
+                   isEnabled(), isActiveWindow()};
+    if (!(shotOf_ == now)) {
+        shotOf_ = now;
+        shot_ = QPixmap(size() * now.ratio);
+        shot_.setDevicePixelRatio(now.ratio);
+        shot_.fill(back.color());
+        QPainter on(&shot_);
+        paintCaption(on);
+    }
+    p.drawPixmap(0, 0, shot_);
+}
 
 void Label::mouseMoveEvent(QMouseEvent* e)
 {

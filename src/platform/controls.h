@@ -3,12 +3,14 @@
 // properties the program reads back exactly (colours as Colour values, visibility as its own
 // flag) and offers the events the program handles.
 #include "geometry.h"
+#include "kept_caption.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,10 +73,29 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void applyPalette();
+    bool plainCaption() const;
+    void paintCaption(QPainter& p);
     QString caption_;
+    KeptCaption laid_;
+    // What the kept picture of the label was drawn for.
+    struct Shot {
+        QString text;
+        QSize size;
+        qreal ratio = 0;
+        qint64 palette = 0;
+        QFont font;
+        int frame = 0;
+        Qt::Alignment align;
+        bool enabled = false;
+        bool active = false;
+        bool operator==(const Shot&) const = default;
+    };
+    Shot shotOf_;
+    QPixmap shot_;
     Colour back_ = syscolour::ButtonFace;
     Colour fore_ = syscolour::WindowText;
     bool transparent_ = false;

@@ -453,3 +453,64 @@ TEST(Services, TimeAndDateTextsIgnoreTheLocale)
 }
 
 } // namespace
+
+namespace {
+// What Qt's own label shows for a label's text, font, colours, frame, size and state.
+QImage asQLabelShowsIt(const vp::Label& l)
+{
+    QLabel ref;
+    ref.setAutoFillBackground(l.autoFillBackground());
+    ref.setWordWrap(true);
+    ref.setAlignment(l.alignment());
+    ref.setPalette(l.palette());
+    ref.setFont(l.font());
+    ref.setFrameStyle(l.frameStyle());
+    ref.setText(l.text());
+    ref.setEnabled(l.isEnabled());
+    ref.resize(l.size());
+    return ref.grab().toImage();
+}
+} // namespace
+
+// Labels keep their laid-out captions; what they show must stay what Qt's label shows.
+TEST(Label, ShowsItsCaptionAsQtsLabelDoes)
+{
+    struct Case {
+        const char* text;
+        vp::Align align;
+        QSize size;
+        bool border;
+        bool enabled;
+        bool transparent = false;
+    } cases[] = {
+        {"Employer", vp::Align::Left, {90, 17}, false, true},
+        {"Employer", vp::Align::Centre, {90, 17}, false, true},
+        {"Employer", vp::Align::Right, {90, 17}, true, true},
+        {"Name of the person who lived here", vp::Align::Left, {70, 60}, false, true},
+        {"Name of the person who lived here", vp::Align::Centre, {70, 60}, true, true},
+        {"Unbreakablewordwiderthanthelabel", vp::Align::Left, {60, 30}, false, true},
+        {"Two\nlines", vp::Align::Left, {60, 40}, false, true},
+        {"&Residence Questions", vp::Align::Left, {150, 17}, false, false},
+        {"Cut off below the label's foot", vp::Align::Left, {40, 12}, true, true},
+        {"See-through", vp::Align::Centre, {90, 17}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        vp::Label l(nullptr, 0x00FFFF, 0x0000FF);
+        l.setCaption(c.text);
+        l.setAlign(c.align);
+        l.setBorder(c.border);
+        l.setEnabled(c.enabled);
+        l.setTransparent(c.transparent);
+        l.resize(c.size);
+        EXPECT_EQ(l.grab().toImage(), asQLabelShowsIt(l));
+        // Drawn afresh when the caption, its colours or the label's size change.
+        l.setCaption(QString(c.text) + " again");
+        EXPECT_EQ(l.grab().toImage(), asQLabelShowsIt(l));
+        l.setForeColour(0x00FF00);
+        l.setBackColour(0xFF0000);
+        EXPECT_EQ(l.grab().toImage(), asQLabelShowsIt(l));
+        l.resize(c.size + QSize(20, 0));
+        EXPECT_EQ(l.grab().toImage(), asQLabelShowsIt(l));
+    }
+}

@@ -88,8 +88,9 @@ int main(int argc, char** argv)
         programKb = std::max(programKb, p.peakKb);
     }
     const double pm = median(program), bm = median(bare);
-    std::printf("start to first paint, median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f\n", runs, pm, bm,
-                pm / bm);
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    std::printf("start to first paint (%s), median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f\n",
+                platform.isEmpty() ? "offscreen" : platform.constData(), runs, pm, bm, pm / bm);
     std::printf("peak memory: program %.1f MB, bare window %.1f MB, ratio %.2f\n", programKb / 1024.0, bareKb / 1024.0,
                 double(programKb) / double(bareKb));
     return 0;

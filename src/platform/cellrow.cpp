@@ -27,7 +27,12 @@ CellRow::CellRow(QWidget* panel) : QWidget(panel)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
-    for (int k = 1; k <= kCells; ++k) px_[size_t(k - 1)] = twipsToPx(cells_[size_t(k - 1)].twips);
+    placeCells(1, kCells);
+}
+
+void CellRow::placeCells(int from, int to)
+{
+    for (int k = from; k <= to; ++k) px_[size_t(k - 1)] = twipsToPx(cells_[size_t(k - 1)].twips);
 }
 
 void CellRow::designFirstCell(const Cell& c)
@@ -129,8 +134,8 @@ void CellRow::changed(int k, bool geometry)
 {
     if (geometry) {
         // Pixels are worked out once per change, not on every paint and hit test.
-        for (int i = k >= 1 ? k : 1; i <= (k >= 1 ? k : kCells); ++i)
-            px_[size_t(i - 1)] = twipsToPx(cells_[size_t(i - 1)].twips);
+        if (k >= 1) placeCells(k, k);
+        else placeCells(1, kCells);
         if (!layoutPending_) {
             layoutPending_ = true;
             QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
@@ -249,7 +254,7 @@ void CellRow::paintEvent(QPaintEvent* e)
             const QRect textRect = r.adjusted(1, 0, -1, 0);
             p.setPen(toQColor(c.fore));
             p.setFont(c.font);
-            const Qt::Alignment h = c.align == Align::Left ? Qt::AlignLeft : c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+            const Qt::Alignment h = horizontalOf(c.align);
             captionOf(k, textRect.width(), h).draw(p, textRect, c.caption, h, c.font);
         }
     }

@@ -80,6 +80,7 @@ private:
     void wholeUpdate();
     void relayout();
     QRect cellPx(int k) const;
+    void placeCells(int from, int to);
 
     std::array<Cell, kCells> cells_{};
     std::array<QRect, kCells> px_{}; // each cell's place in pixels, in the row's panel

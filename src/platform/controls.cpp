@@ -160,8 +160,7 @@ void Label::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain
 
 void Label::setAlign(Align a)
 {
-    Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-    setAlignment(h | Qt::AlignTop);
+    setAlignment(horizontalOf(a) | Qt::AlignTop);
 }
 
 void Label::applyPalette() { setPalette(colouredPalette(this, back_, fore_)); }

@@ -21,6 +21,10 @@
 namespace vp {
 
 enum class Align : quint8 { Left, Centre, Right };
+inline Qt::Alignment horizontalOf(Align a)
+{
+    return a == Align::Left ? Qt::AlignLeft : a == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+}
 
 // Common text access for every control that holds a text (text boxes, masked boxes, lists,
 // labels). A control that holds none raises VError.

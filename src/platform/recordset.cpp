@@ -441,7 +441,7 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     // The columns are named by the query itself; the table's own list is read only when the
     // query is refused, to tell a table gone since the start in plain words. A kept statement
     // meets a dropped table only at its first step, so the step is watched as the prepare is.
-    auto refused = [&](const VError&) {
+    auto throwIfTableGone = [&] {
         bool tableThere = false;
         {
             Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
@@ -461,8 +461,8 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     std::unique_ptr<Statement> prepared;
     try {
         prepared = std::make_unique<Statement>(*conn, sql);
-    } catch (const VError& e) {
-        refused(e);
+    } catch (const VError&) {
+        throwIfTableGone();
         throw;
     }
     Statement& st = *prepared;
@@ -476,8 +476,8 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     bool more = false;
     try {
         more = st.step();
-    } catch (const VError& e) {
-        refused(e);
+    } catch (const VError&) {
+        throwIfTableGone();
         throw;
     }
     // Named after the first step: a kept statement is prepared again there when the table's

@@ -22,10 +22,7 @@ void insertRows(const vt::TempDatabase& db, const QString& head, const QStringLi
 QString q(const QString& s) { return "'" + s + "'"; }
 
 // A period's stored fields: start and end cells, as the program writes them.
-QString period(int start, int end)
-{
-    return QString("'1996', %1, '%2'").arg(start).arg(end);
-}
+QString period(int start, int end) { return QString("'1996', %1, '%2'").arg(start).arg(end); }
 
 } // namespace
 
@@ -53,10 +50,14 @@ void fillHeavyCase(const vt::TempDatabase& db)
     for (int member = 1; member <= 20; ++member)
         for (int p = 0; p < 3; ++p) {
             const int s = 1 + p * 24 + member % 5;
-            rows << QString("('0013-002', '%1', %2, 'First%1', 'Last%1', 'B', 'X', 30, 32)").arg(member).arg(period(s, s + 15));
+            rows << QString("('0013-002', '%1', %2, 'First%1', 'Last%1', 'B', 'X', 30, 32)")
+                        .arg(member)
+                        .arg(period(s, s + 15));
         }
-    insertRows(db, "INSERT INTO tblHHComposition (SampleID, PerNum, SYear, SIndex, EIndex, FName, LName, SMarker, EMarker, Age, CurAge)",
-               rows);
+    insertRows(
+        db,
+        "INSERT INTO tblHHComposition (SampleID, PerNum, SYear, SIndex, EIndex, FName, LName, SMarker, EMarker, Age, CurAge)",
+        rows);
 
     rows.clear();
     for (int job = 1; job <= 18; ++job)
@@ -67,8 +68,10 @@ void fillHeavyCase(const vt::TempDatabase& db)
                         .arg(p)
                         .arg(period(s, s + 20));
         }
-    insertRows(db, "INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SYear, SIndex, EIndex, Employer, Occupation, SMarker, EMarker)",
-               rows);
+    insertRows(
+        db,
+        "INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SYear, SIndex, EIndex, Employer, Occupation, SMarker, EMarker)",
+        rows);
 
     rows.clear();
     for (int i = 0; i < 12; ++i) {
@@ -91,7 +94,8 @@ void fillHeavyCase(const vt::TempDatabase& db)
     const QStringList types = {"S", "M", "H", "V", "O"};
     for (int i = 0; i < 40; ++i) {
         const int cell = 1 + (i * 7) % 72;
-        rows << QString("('0013-002', %1, %2, %3, '2')").arg(q(diagnoses.at(i % 4)), q(types.at(i % 5)), period(cell, cell));
+        rows << QString("('0013-002', %1, %2, %3, '2')")
+                    .arg(q(diagnoses.at(i % 4)), q(types.at(i % 5)), period(cell, cell));
     }
     insertRows(db, "INSERT INTO tblHealth (SampleID, Diagnose, Type, SYear, SIndex, EIndex, NumOfOcc)", rows);
     db.exec("INSERT INTO tblHealthQ (SampleID, HBP, HBS, CAN, CLD) VALUES ('0013-002', 1, 1, 1, 1)");

@@ -39,8 +39,7 @@ UserAction::~UserAction()
     if (s.endHook) {
         try {
             s.endHook();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     s.depth = 0;
     s.refusal.reset();

@@ -18,8 +18,7 @@ namespace {
 void checkIndex(int k)
 {
     if (k < 1 || k > kCells)
-        throw VError(err::ControlArrayElementMissing,
-                     QString("Control array element '%1' doesn't exist").arg(k));
+        throw VError(err::ControlArrayElementMissing, QString("Control array element '%1' doesn't exist").arg(k));
 }
 } // namespace
 
@@ -134,11 +133,14 @@ void CellRow::changed(int k, bool geometry)
 {
     if (geometry) {
         // Pixels are worked out once per change, not on every paint and hit test.
-        if (k >= 1) placeCells(k, k);
-        else placeCells(1, kCells);
+        if (k >= 1)
+            placeCells(k, k);
+        else
+            placeCells(1, kCells);
         if (!layoutPending_) {
             layoutPending_ = true;
-            QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { relayout(); }, Qt::QueuedConnection);
         }
         wholeUpdate();
         return;
@@ -175,8 +177,8 @@ void CellRow::relayout()
         const QRect r = cellPx(k);
         bounds = bounds.united(r);
         if (!cells_[k - 1].visible || !r.isValid()) continue;
-        if (run.isValid() && r.top() == run.top() && r.bottom() == run.bottom() && r.left() <= run.right() + 1
-            && r.right() >= run.left() - 1) {
+        if (run.isValid() && r.top() == run.top() && r.bottom() == run.bottom() && r.left() <= run.right() + 1 &&
+            r.right() >= run.left() - 1) {
             run = run.united(r);
             continue;
         }
@@ -224,8 +226,8 @@ void CellRow::paintEvent(QPaintEvent* e)
     // A child widget paints through a whole-pixel translation into its window; that keeps pixels
     // exact as no transformation does.
     const QTransform& t = p.deviceTransform();
-    const bool pixelExact = devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
-                            && t.dy() == std::floor(t.dy());
+    const bool pixelExact = devicePixelRatio() == 1 && t.type() <= QTransform::TxTranslate &&
+        t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
     for (int k = 1; k <= kCells; ++k) {
         const Cell& c = cells_[k - 1];
         if (!c.visible) continue;
@@ -266,7 +268,8 @@ KeptCaption& CellRow::captionOf(int k, int width, Qt::Alignment h)
     if (!captions_) captions_ = std::make_unique<std::array<KeptCaption, kCells>>();
     KeptCaption& l = (*captions_)[size_t(k - 1)];
     // A caption as on the cell before (a period's key along its cells) shares its layout.
-    if (!l.laidFor(c.caption, width, h, c.font) && k > 1 && (*captions_)[size_t(k - 2)].laidFor(c.caption, width, h, c.font))
+    if (!l.laidFor(c.caption, width, h, c.font) && k > 1 &&
+        (*captions_)[size_t(k - 2)].laidFor(c.caption, width, h, c.font))
         l = (*captions_)[size_t(k - 2)];
     return l;
 }
@@ -289,8 +292,10 @@ bool CellRow::event(QEvent* e)
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         const int k = cellAt(he->pos());
-        if (k && !cells_[k - 1].tooltip.isEmpty()) QToolTip::showText(he->globalPos(), cells_[k - 1].tooltip, this);
-        else QToolTip::hideText();
+        if (k && !cells_[k - 1].tooltip.isEmpty())
+            QToolTip::showText(he->globalPos(), cells_[k - 1].tooltip, this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return QWidget::event(e);

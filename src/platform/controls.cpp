@@ -158,10 +158,7 @@ void Label::setTransparent(bool on)
 
 void Label::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
 
-void Label::setAlign(Align a)
-{
-    setAlignment(horizontalOf(a) | Qt::AlignTop);
-}
+void Label::setAlign(Align a) { setAlignment(horizontalOf(a) | Qt::AlignTop); }
 
 void Label::applyPalette() { setPalette(colouredPalette(this, back_, fore_)); }
 
@@ -169,11 +166,11 @@ bool Label::plainCaption() const
 {
     const QString& t = text();
     const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
-    return !t.isEmpty() && wordWrap() && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignTop && margin() == 0
-           && indent() < 0 && (h == Qt::AlignLeft || h == Qt::AlignHCenter || h == Qt::AlignRight)
-           && textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(t))
-           && !t.isRightToLeft()
-           && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+    return !t.isEmpty() && wordWrap() && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignTop && margin() == 0 &&
+        indent() < 0 && (h == Qt::AlignLeft || h == Qt::AlignHCenter || h == Qt::AlignRight) &&
+        textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(t)) &&
+        !t.isRightToLeft() &&
+        !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
 }
 
 void Label::paintCaption(QPainter& p)
@@ -210,8 +207,8 @@ void Label::paintEvent(QPaintEvent* e)
         paintCaption(p);
         return;
     }
-    const Shot now{text(), size(), devicePixelRatioF(), palette().cacheKey(), font(), frameStyle(), alignment(),
-                   isEnabled(), isActiveWindow()};
+    const Shot now{text(),       size(),      devicePixelRatioF(), palette().cacheKey(), font(),
+                   frameStyle(), alignment(), isEnabled(),         isActiveWindow()};
     if (!(shotOf_ == now)) {
         shotOf_ = now;
         shot_ = QPixmap(size() * now.ratio);
@@ -307,8 +304,10 @@ QString toQtMask(const QString& mask)
 {
     QString out;
     for (QChar ch : mask) {
-        if (ch == '#') out += '9';
-        else out += QString("\\") + ch;
+        if (ch == '#')
+            out += '9';
+        else
+            out += QString("\\") + ch;
     }
     return out + ";_";
 }
@@ -454,13 +453,11 @@ bool Button::event(QEvent* e)
         UserAction action;
         return QPushButton::event(e);
     }
-    default: return QPushButton::event(e);
+    default:
+        return QPushButton::event(e);
     }
 }
 
-ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
-{
-    setTracking(false);
-}
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setTracking(false); }
 
 } // namespace vp

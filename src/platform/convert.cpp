@@ -75,8 +75,7 @@ qint16 cintText(const QString& text)
             return qint16(whole);
         }
     }
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?\s*$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?\s*$)"));
     const auto m = number.match(text);
     if (!m.hasMatch()) typeMismatch();
     QString t = text.trimmed();

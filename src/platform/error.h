@@ -10,7 +10,8 @@ namespace vp {
 class VError : public std::runtime_error {
 public:
     VError(int number, const QString& description, bool plain = false)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description), plain_(plain) {}
+        : std::runtime_error(description.toStdString()), number_(number), description_(description), plain_(plain)
+    {}
     int number() const { return number_; }
     const QString& description() const { return description_; }
     bool plain() const { return plain_; }

@@ -141,7 +141,9 @@ QWidget* Form::build(const ControlSpec& s)
         w = b;
         break;
     }
-    case Kind::ScrollBar: w = new ScrollBar(parent); break;
+    case Kind::ScrollBar:
+        w = new ScrollBar(parent);
+        break;
     case Kind::Line: {
         auto* f = new QFrame(parent);
         f->setFrameShape(s.rect.height() == 0 ? QFrame::HLine : QFrame::VLine);
@@ -160,8 +162,10 @@ QWidget* Form::build(const ControlSpec& s)
         setTwipsRect(w, s.rect);
     }
     if (!s.enabled) {
-        if (auto* p = qobject_cast<Picture*>(w)) p->setEnabledFlag(false);
-        else w->setEnabled(false);
+        if (auto* p = qobject_cast<Picture*>(w))
+            p->setEnabledFlag(false);
+        else
+            w->setEnabled(false);
     }
     w->setVisible(s.visible);
     if (!s.visible) w->setHidden(true);
@@ -192,7 +196,8 @@ void Form::buildLater(const QString& container, std::span<const ControlSpec> spe
     names.reserve(qsizetype(specs.size()));
     for (const ControlSpec& s : specs) names << controlName(s.name, s.index);
     std::vector<ControlSpec> held(specs.begin(), specs.end());
-    whenBuilt(container, [this, held = std::move(held)] { build(held); }, names);
+    whenBuilt(
+        container, [this, held = std::move(held)] { build(held); }, names);
 }
 
 void Form::whenBuilt(const QString& container, std::function<void()> step, const QStringList& names)

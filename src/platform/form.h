@@ -15,7 +15,20 @@
 
 namespace vp {
 
-enum class Kind { Picture, Label, TextBox, MemoBox, MaskBox, DropList, EditCombo, Option, ListBox, Button, ScrollBar, Line };
+enum class Kind {
+    Picture,
+    Label,
+    TextBox,
+    MemoBox,
+    MaskBox,
+    DropList,
+    EditCombo,
+    Option,
+    ListBox,
+    Button,
+    ScrollBar,
+    Line
+};
 
 struct FontSpec {
     QString family;
@@ -30,7 +43,7 @@ struct ControlSpec {
     QString name;
     int index = -1; // element of a control array; -1 for a plain control
     QString parent;
-    QRect rect;     // Left, Top, Width, Height in twips; for a line: x1, y1, x2 − x1, y2 − y1
+    QRect rect; // Left, Top, Width, Height in twips; for a line: x1, y1, x2 − x1, y2 − y1
     QString caption;
     std::optional<Colour> back = std::nullopt;
     std::optional<Colour> fore = std::nullopt;

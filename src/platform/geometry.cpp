@@ -14,14 +14,22 @@ QColor toQColor(Colour c)
     if (c & 0x80000000u) {
         const QPalette pal = QGuiApplication::palette();
         switch (c & 0xFF) {
-        case 0x05: return pal.color(QPalette::Base);
-        case 0x08: return pal.color(QPalette::Text);
-        case 0x0A: return pal.color(QPalette::Button); // the classic active border matched the button face
-        case 0x0E: return pal.color(QPalette::HighlightedText);
-        case 0x0F: return pal.color(QPalette::Button);
-        case 0x14: return pal.color(QPalette::Light);
-        case 0x18: return pal.color(QPalette::ToolTipBase);
-        default: return pal.color(QPalette::Window);
+        case 0x05:
+            return pal.color(QPalette::Base);
+        case 0x08:
+            return pal.color(QPalette::Text);
+        case 0x0A:
+            return pal.color(QPalette::Button); // the classic active border matched the button face
+        case 0x0E:
+            return pal.color(QPalette::HighlightedText);
+        case 0x0F:
+            return pal.color(QPalette::Button);
+        case 0x14:
+            return pal.color(QPalette::Light);
+        case 0x18:
+            return pal.color(QPalette::ToolTipBase);
+        default:
+            return pal.color(QPalette::Window);
         }
     }
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -72,9 +80,21 @@ void changeTwips(QWidget* w, Change change)
 }
 } // namespace
 
-void setTwipsLeft(QWidget* w, int left) { changeTwips(w, [&](QRect& r) { r.moveLeft(left); }); }
-void setTwipsTop(QWidget* w, int top) { changeTwips(w, [&](QRect& r) { r.moveTop(top); }); }
-void setTwipsWidth(QWidget* w, int width) { changeTwips(w, [&](QRect& r) { r.setWidth(width); }); }
-void setTwipsHeight(QWidget* w, int height) { changeTwips(w, [&](QRect& r) { r.setHeight(height); }); }
+void setTwipsLeft(QWidget* w, int left)
+{
+    changeTwips(w, [&](QRect& r) { r.moveLeft(left); });
+}
+void setTwipsTop(QWidget* w, int top)
+{
+    changeTwips(w, [&](QRect& r) { r.moveTop(top); });
+}
+void setTwipsWidth(QWidget* w, int width)
+{
+    changeTwips(w, [&](QRect& r) { r.setWidth(width); });
+}
+void setTwipsHeight(QWidget* w, int height)
+{
+    changeTwips(w, [&](QRect& r) { r.setHeight(height); });
+}
 
 } // namespace vp

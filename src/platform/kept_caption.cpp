@@ -23,7 +23,8 @@ void KeptCaption::draw(QPainter& p, const QRect& r, const QString& text, Qt::Ali
         font_ = font;
         // A kept layout draws as drawText does, but for line breaks and tabs, and for centred or
         // right-aligned text that wraps: those are left to drawText.
-        kept_ = !hasControlChars(text) && (h == Qt::AlignLeft || QFontMetricsF(font).horizontalAdvance(text) <= r.width());
+        kept_ =
+            !hasControlChars(text) && (h == Qt::AlignLeft || QFontMetricsF(font).horizontalAdvance(text) <= r.width());
         if (kept_) {
             QTextOption option(h | Qt::AlignTop);
             option.setWrapMode(QTextOption::WordWrap);

@@ -28,20 +28,20 @@ QString refusalText(int code, const QString& file, const QString& engineText)
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("The case file %1 is in use by another program.").arg(file) + kept
-               + QStringLiteral("  Try again when the other program has let go of it.");
+        return QStringLiteral("The case file %1 is in use by another program.").arg(file) + kept +
+            QStringLiteral("  Try again when the other program has let go of it.");
     case SQLITE_READONLY:
         return QStringLiteral("The case file %1 is read-only, so nothing can be saved in it.").arg(file) + kept;
     case SQLITE_FULL:
-        return QStringLiteral("The disk holding the case file %1 is full.").arg(file) + kept
-               + QStringLiteral("  Free some space on it and try again.");
+        return QStringLiteral("The disk holding the case file %1 is full.").arg(file) + kept +
+            QStringLiteral("  Free some space on it and try again.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("The case file %1 is damaged (%2).").arg(file, engineText) + kept
-               + QStringLiteral("  Close the program and have the file repaired or restored from a copy.");
+        return QStringLiteral("The case file %1 is damaged (%2).").arg(file, engineText) + kept +
+            QStringLiteral("  Close the program and have the file repaired or restored from a copy.");
     default:
-        return QStringLiteral("The case file %1 cannot be reached (%2).").arg(file, engineText) + kept
-               + QStringLiteral("  Check that the file and its disk are still there and try again.");
+        return QStringLiteral("The case file %1 cannot be reached (%2).").arg(file, engineText) + kept +
+            QStringLiteral("  Check that the file and its disk are still there and try again.");
     }
 }
 
@@ -57,10 +57,7 @@ VError engineError(sqlite3* db)
     return e;
 }
 
-VError closedError()
-{
-    return VError(err::ObjectClosed, QStringLiteral("Object invalid or no longer set"));
-}
+VError closedError() { return VError(err::ObjectClosed, QStringLiteral("Object invalid or no longer set")); }
 
 QString quoteId(const QString& name)
 {
@@ -115,8 +112,7 @@ QString textOf(const QVariant& v)
 // The decimal text a number is compared as against a text value: 9 and 9.0 read "9".
 QString numberText(const QVariant& v)
 {
-    if (isInteger(v))
-        return QString::number(v.toLongLong());
+    if (isInteger(v)) return QString::number(v.toLongLong());
     const double d = v.toDouble();
     if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
         return QString::number(static_cast<qlonglong>(d));
@@ -127,19 +123,15 @@ QString numberText(const QVariant& v)
 // number's decimal text.
 bool valuesEqual(const QVariant& stored, const QVariant& wanted)
 {
-    if (!stored.isValid() || !wanted.isValid() || stored.isNull() || wanted.isNull())
-        return false;
+    if (!stored.isValid() || !wanted.isValid() || stored.isNull() || wanted.isNull()) return false;
     const bool numA = isNumber(stored);
     const bool numB = isNumber(wanted);
     if (numA && numB) {
-        if (isInteger(stored) && isInteger(wanted))
-            return stored.toLongLong() == wanted.toLongLong();
+        if (isInteger(stored) && isInteger(wanted)) return stored.toLongLong() == wanted.toLongLong();
         return stored.toDouble() == wanted.toDouble();
     }
-    if (numA)
-        return numberText(stored) == textOf(wanted);
-    if (numB)
-        return textOf(stored) == numberText(wanted);
+    if (numA) return numberText(stored) == textOf(wanted);
+    if (numB) return textOf(stored) == numberText(wanted);
     if (stored.typeId() == QMetaType::QByteArray && wanted.typeId() == QMetaType::QByteArray)
         return stored.toByteArray() == wanted.toByteArray();
     return textOf(stored) == textOf(wanted);
@@ -159,8 +151,10 @@ public:
     }
     ~Statement()
     {
-        if (conn_ && conn_->isOpen()) conn_->keep(text_, stmt_);
-        else sqlite3_finalize(stmt_);
+        if (conn_ && conn_->isOpen())
+            conn_->keep(text_, stmt_);
+        else
+            sqlite3_finalize(stmt_);
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -173,8 +167,8 @@ public:
         int rc = SQLITE_OK;
         if (!v.isValid()) {
             rc = sqlite3_bind_null(stmt_, index);
-        } else if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QDate
-                   || v.typeId() == QMetaType::QTime || v.typeId() == QMetaType::QDateTime) {
+        } else if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QDate ||
+                   v.typeId() == QMetaType::QTime || v.typeId() == QMetaType::QDateTime) {
             // A null QString is still an empty text, never Null: only an invalid QVariant is Null.
             if (v.typeId() != QMetaType::QString && textOf(v).isEmpty())
                 rc = sqlite3_bind_null(stmt_, index);
@@ -182,8 +176,7 @@ public:
                 rc = bindText(index, textOf(v));
         } else if (v.typeId() == QMetaType::QByteArray) {
             const QByteArray bytes = v.toByteArray();
-            rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                     SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         } else if (isInteger(v)) {
             rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
         } else if (isNumber(v)) {
@@ -193,18 +186,15 @@ public:
         } else {
             rc = bindText(index, v.toString());
         }
-        if (rc != SQLITE_OK)
-            throw engineError(db_);
+        if (rc != SQLITE_OK) throw engineError(db_);
     }
 
     // True while a row is produced; a failing step raises the engine's error.
     bool step()
     {
         const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
         throw engineError(db_);
     }
 
@@ -254,8 +244,8 @@ private:
     int bindText(int index, const QString& s)
     {
         const QByteArray u = s.toUtf8();
-        return sqlite3_bind_text64(stmt_, index, u.isEmpty() ? "" : u.constData(),
-                                   sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(stmt_, index, u.isEmpty() ? "" : u.constData(), sqlite3_uint64(u.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 
     sqlite3* db_;
@@ -276,8 +266,7 @@ template <class Rows>
 int nextLive(const Rows& rows, int from)
 {
     for (int i = from + 1; i < int(rows.size()); ++i)
-        if (!rows[size_t(i)].deleted)
-            return i;
+        if (!rows[size_t(i)].deleted) return i;
     return int(rows.size());
 }
 
@@ -286,8 +275,7 @@ template <class Rows>
 int previousLive(const Rows& rows, int from)
 {
     for (int i = std::min(from, int(rows.size())) - 1; i >= 0; --i)
-        if (!rows[size_t(i)].deleted)
-            return i;
+        if (!rows[size_t(i)].deleted) return i;
     return -1;
 }
 
@@ -299,8 +287,7 @@ std::vector<QVariant> fetchRow(Connection& c, const QString& table, qint64 rowid
     std::vector<QVariant> values;
     if (st.step()) {
         values.reserve(size_t(st.columnCount()));
-        for (int i = 0; i < st.columnCount(); ++i)
-            values.push_back(st.column(i));
+        for (int i = 0; i < st.columnCount(); ++i) values.push_back(st.column(i));
     }
     return values;
 }
@@ -309,20 +296,13 @@ std::vector<QVariant> fetchRow(Connection& c, const QString& table, qint64 rowid
 
 // ---- Database ----------------------------------------------------------------------------------
 
-Database::Database(QString path, std::shared_ptr<Connection> conn)
-    : path_(std::move(path)), conn_(std::move(conn))
-{
-}
+Database::Database(QString path, std::shared_ptr<Connection> conn) : path_(std::move(path)), conn_(std::move(conn)) {}
 
-Database::~Database()
-{
-    close();
-}
+Database::~Database() { close(); }
 
 std::unique_ptr<Database> Database::open(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        throw VError(err::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
+    if (!QFileInfo::exists(path)) throw VError(err::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
 
     sqlite3* handle = nullptr;
     // Read-write only: a missing file must never be created in its place. The connection is used
@@ -331,9 +311,8 @@ std::unique_ptr<Database> Database::open(const QString& path)
         sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         VError e = (rc & 0xff) == SQLITE_NOTADB
-                       ? VError(err::CannotOpenDatabase,
-                                QStringLiteral("Unrecognized database format '%1'").arg(path))
-                       : engineError(handle);
+            ? VError(err::CannotOpenDatabase, QStringLiteral("Unrecognized database format '%1'").arg(path))
+            : engineError(handle);
         sqlite3_close(handle);
         throw e;
     }
@@ -348,8 +327,7 @@ std::unique_ptr<Database> Database::open(const QString& path)
         probe.step();
     } catch (const VError& e) {
         if (((e.number() - err::DatabaseEngine) & 0xff) == SQLITE_NOTADB)
-            throw VError(err::CannotOpenDatabase,
-                         QStringLiteral("Unrecognized database format '%1'").arg(path));
+            throw VError(err::CannotOpenDatabase, QStringLiteral("Unrecognized database format '%1'").arg(path));
         throw;
     }
     // Every write is one statement, on the disk before the call returns.
@@ -391,21 +369,16 @@ QStringList Database::columnsOf(const QString& table) const
     return names;
 }
 
-bool Database::isOpen() const
-{
-    return conn_ && conn_->isOpen();
-}
+bool Database::isOpen() const { return conn_ && conn_->isOpen(); }
 
 void Database::close()
 {
-    if (conn_)
-        conn_->close();
+    if (conn_) conn_->close();
 }
 
 bool Database::hasTable(const QString& table) const
 {
-    if (!isOpen())
-        throw closedError();
+    if (!isOpen()) throw closedError();
     Statement st(conn_->handle(),
                  QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
                                 "AND name = ? COLLATE NOCASE"));
@@ -418,8 +391,7 @@ bool Database::hasTable(const QString& table) const
 std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
 {
     std::shared_ptr<Connection> conn = db.connection();
-    if (!conn || !conn->isOpen())
-        throw closedError();
+    if (!conn || !conn->isOpen()) throw closedError();
     sqlite3* h = conn->handle();
 
     std::unique_ptr<Recordset> rs(new Recordset());
@@ -431,11 +403,9 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
 
     // rowid last in the order keeps ties in insertion order and makes every row addressable.
     QString sql = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteId(q.table));
-    if (!q.where.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE (%1)").arg(q.where);
+    if (!q.where.trimmed().isEmpty()) sql += QStringLiteral(" WHERE (%1)").arg(q.where);
     sql += QStringLiteral(" ORDER BY ");
-    if (!q.orderBy.trimmed().isEmpty())
-        sql += q.orderBy + QStringLiteral(", ");
+    if (!q.orderBy.trimmed().isEmpty()) sql += q.orderBy + QStringLiteral(", ");
     sql += QStringLiteral("rowid");
 
     // The columns are named by the query itself; the table's own list is read only when the
@@ -471,8 +441,7 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
                      QStringLiteral("The query has %1 parameters but %2 values were given")
                          .arg(st.parameterCount())
                          .arg(q.params.size()));
-    for (int i = 0; i < q.params.size(); ++i)
-        st.bind(i + 1, q.params[i]);
+    for (int i = 0; i < q.params.size(); ++i) st.bind(i + 1, q.params[i]);
     bool more = false;
     try {
         more = st.step();
@@ -482,8 +451,7 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     }
     // Named after the first step: a kept statement is prepared again there when the table's
     // columns changed meanwhile.
-    for (int c = 1; c < st.columnCount(); ++c)
-        rs->columns_.push_back(st.columnName(c));
+    for (int c = 1; c < st.columnCount(); ++c) rs->columns_.push_back(st.columnName(c));
     const size_t n = rs->columns_.size();
     // A text equal to the one above it in its column shares that one's value.
     std::vector<QByteArray> aboveBytes(n);
@@ -537,8 +505,7 @@ bool Recordset::sameAsReopened(const Query& q) const
 
 void Recordset::requireOpen() const
 {
-    if (!conn_ || !conn_->isOpen())
-        throw closedError();
+    if (!conn_ || !conn_->isOpen()) throw closedError();
 }
 
 void Recordset::requireCurrent() const
@@ -552,11 +519,9 @@ int Recordset::columnIndex(const QString& name) const
 {
     // Names are mostly given as the table spells them; that is the quick comparison.
     for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i] == name)
-            return int(i);
+        if (columns_[i] == name) return int(i);
     for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
+        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return int(i);
     throw VError(err::ItemNotFound, QStringLiteral("Item not found in this collection"));
 }
 
@@ -578,8 +543,7 @@ int Recordset::recordCount() const
     requireOpen();
     int count = 0;
     for (const Row& r : rows_)
-        if (!r.deleted)
-            ++count;
+        if (!r.deleted) ++count;
     return count;
 }
 
@@ -602,8 +566,7 @@ void Recordset::moveLast()
 void Recordset::moveNext()
 {
     requireOpen();
-    if (pos_ >= int(rows_.size()))
-        throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
+    if (pos_ >= int(rows_.size())) throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
     cancelUpdate();
     pos_ = nextLive(rows_, pos_);
 }
@@ -611,8 +574,7 @@ void Recordset::moveNext()
 void Recordset::movePrevious()
 {
     requireOpen();
-    if (pos_ < 0 || bof())
-        throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
+    if (pos_ < 0 || bof()) throw VError(err::NoCurrentRecord, QStringLiteral("No current record"));
     cancelUpdate();
     pos_ = previousLive(rows_, pos_);
 }
@@ -621,8 +583,7 @@ QVariant Recordset::field(const QString& name) const
 {
     requireOpen();
     const int i = columnIndex(name);
-    if (editMode_ != EditNone)
-        return pending_[size_t(i)];
+    if (editMode_ != EditNone) return pending_[size_t(i)];
     requireCurrent();
     return rows_[size_t(pos_)].values[size_t(i)];
 }
@@ -632,8 +593,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
     requireOpen();
     const int i = columnIndex(name);
     if (editMode_ == EditNone)
-        throw VError(err::UpdateWithoutAddNewOrEdit,
-                     QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+        throw VError(err::UpdateWithoutAddNewOrEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
     pending_[size_t(i)] = value;
     dirty_[size_t(i)] = true;
 }
@@ -658,14 +618,12 @@ void Recordset::update()
 {
     requireOpen();
     if (editMode_ == EditNone)
-        throw VError(err::UpdateWithoutAddNewOrEdit,
-                     QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+        throw VError(err::UpdateWithoutAddNewOrEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
     sqlite3* h = conn_->handle();
 
     std::vector<size_t> written;
     for (size_t i = 0; i < dirty_.size(); ++i)
-        if (dirty_[i])
-            written.push_back(i);
+        if (dirty_[i]) written.push_back(i);
 
     if (editMode_ == EditAdd) {
         QString sql = QStringLiteral("INSERT INTO %1").arg(quoteId(table_));
@@ -677,45 +635,39 @@ void Recordset::update()
                 names << quoteId(columns_[i]);
                 marks << QStringLiteral("?");
             }
-            sql += QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
-                                                          marks.join(QStringLiteral(", ")));
+            sql += QStringLiteral(" (%1) VALUES (%2)")
+                       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         Statement st(*conn_, sql);
-        for (size_t k = 0; k < written.size(); ++k)
-            st.bind(int(k) + 1, pending_[written[k]]);
+        for (size_t k = 0; k < written.size(); ++k) st.bind(int(k) + 1, pending_[written[k]]);
         st.step();
 
         const qint64 rowid = sqlite3_last_insert_rowid(h);
         // Read back what was stored, so that the column types' conversions show.
         std::vector<QVariant> values = fetchRow(*conn_, table_, rowid);
-        if (values.size() != columns_.size())
-            values = pending_;
+        if (values.size() != columns_.size()) values = pending_;
         const bool atEnd = pos_ >= int(rows_.size());
         rows_.push_back(Row{rowid, std::move(values), false});
         // The current row stays the one before AddNew; the new row is not made current.
-        if (atEnd)
-            pos_ = int(rows_.size());
+        if (atEnd) pos_ = int(rows_.size());
     } else {
         requireCurrent();
         Row& row = rows_[size_t(pos_)];
         if (!written.empty()) {
             QStringList sets;
-            for (size_t i : written)
-                sets << quoteId(columns_[i]) + QStringLiteral(" = ?");
-            Statement st(*conn_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(quoteId(table_), sets.join(QStringLiteral(", "))));
+            for (size_t i : written) sets << quoteId(columns_[i]) + QStringLiteral(" = ?");
+            Statement st(*conn_,
+                         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                             .arg(quoteId(table_), sets.join(QStringLiteral(", "))));
             int k = 1;
-            for (size_t i : written)
-                st.bind(k++, pending_[i]);
+            for (size_t i : written) st.bind(k++, pending_[i]);
             st.bind(k, QVariant(qlonglong(row.rowid)));
             st.step();
             // A row removed behind our back is not reported as written; the edit stays pending.
-            if (sqlite3_changes(h) == 0)
-                throw VError(err::RecordDeleted, QStringLiteral("Record is deleted"));
+            if (sqlite3_changes(h) == 0) throw VError(err::RecordDeleted, QStringLiteral("Record is deleted"));
 
             std::vector<QVariant> values = fetchRow(*conn_, table_, row.rowid);
-            if (values.size() == columns_.size())
-                row.values = std::move(values);
+            if (values.size() == columns_.size()) row.values = std::move(values);
         }
     }
     cancelUpdate();

@@ -86,11 +86,12 @@ public:
     void setField(const QString& name, const QVariant& value);
 
     int editMode() const { return editMode_; }
-    void addNew();        // a new pending row, every field Null
-    void edit();          // opens the current row; no current row raises VError
-    void update();        // writes the pending row (insert or update by rowid); nothing pending raises VError
-    void cancelUpdate();  // drops the pending row
-    void deleteRow();     // deletes the current stored row (a pending edit ends only when it is gone); no current row raises VError
+    void addNew(); // a new pending row, every field Null
+    void edit(); // opens the current row; no current row raises VError
+    void update(); // writes the pending row (insert or update by rowid); nothing pending raises VError
+    void cancelUpdate(); // drops the pending row
+    void
+    deleteRow(); // deletes the current stored row (a pending edit ends only when it is gone); no current row raises VError
 
     // Finds the first row whose `fieldName` equals `value` exactly (text compared
     // case-sensitively) and makes it current; NoMatch tells whether none did (the current row

@@ -9,17 +9,24 @@ namespace {
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    MsgAnswer show(const QString& text, const QString& title, MsgButtons buttons,
-                   MsgIcon icon) override
+    MsgAnswer show(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
         box.setText(text);
         switch (icon) {
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
         }
         if (buttons == MsgButtons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -80,19 +87,13 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     return messages().show(text, title.isEmpty() ? kAppTitle : title, buttons, icon);
 }
 
-QString formatTimeAmPm(const QTime& t)
-{
-    return QString::asprintf("%02d:%02d ", hour12(t), t.minute()) + amPm(t);
-}
+QString formatTimeAmPm(const QTime& t) { return QString::asprintf("%02d:%02d ", hour12(t), t.minute()) + amPm(t); }
 
 QString formatTimeAmPmSeconds(const QTime& t)
 {
     return QString::asprintf("%02d:%02d:%02d ", hour12(t), t.minute(), t.second()) + amPm(t);
 }
 
-QString formatShortDate(const QDate& d)
-{
-    return QString::asprintf("%d/%d/%d", d.month(), d.day(), d.year());
-}
+QString formatShortDate(const QDate& d) { return QString::asprintf("%d/%d/%d", d.month(), d.day(), d.year()); }
 
 } // namespace vp

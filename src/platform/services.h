@@ -17,8 +17,7 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Shows a modal box and returns the answer. Yes is the default button of a Yes/No box.
-    virtual MsgAnswer show(const QString& text, const QString& title, MsgButtons buttons,
-                           MsgIcon icon) = 0;
+    virtual MsgAnswer show(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) = 0;
 };
 
 class Clock {
@@ -34,8 +33,8 @@ std::unique_ptr<MessageBoxes> setMessages(std::unique_ptr<MessageBoxes> boxes);
 std::unique_ptr<Clock> setClock(std::unique_ptr<Clock> clock);
 
 // Shows a box with the program's title when `title` is empty.
-MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QString());
+MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                 const QString& title = QString());
 
 // Shows the wait cursor while it lives; the default cursor is back on every path out.
 class WaitCursor {

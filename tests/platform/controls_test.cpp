@@ -82,8 +82,8 @@ TEST(MaskBox, AdmitsOnlyDigitsInTheDigitPlaces)
     box.setFocus();
 
     // Letters, punctuation and Latin-1 characters that Unicode counts as numbers change nothing.
-    for (const QString& refused : {QString("'"), QString("a"), QString("Z"), QString(" "), QString(QChar(0xB2)),
-                                   QString(QChar(0xBD))}) {
+    for (const QString& refused :
+         {QString("'"), QString("a"), QString("Z"), QString(" "), QString(QChar(0xB2)), QString(QChar(0xBD))}) {
         QTest::keyClick(&box, Qt::Key_Home);
         QTest::keyClicks(&box, refused);
         EXPECT_EQ(box.value(), "") << "typed U+" << std::hex << int(refused.at(0).unicode());
@@ -327,10 +327,18 @@ TEST(Picture, ControlsBuiltIntoADisabledContainerAreBlockedToo)
 {
     ShownWindow shown;
     vp::Form form(&shown.window);
-    form.build(vp::ControlSpec{.kind = vp::Kind::Picture, .name = "picHlth", .index = 0, .parent = "", .rect = {150, 150, 4500, 3000}, .caption = "",
+    form.build(vp::ControlSpec{.kind = vp::Kind::Picture,
+                               .name = "picHlth",
+                               .index = 0,
+                               .parent = "",
+                               .rect = {150, 150, 4500, 3000},
+                               .caption = "",
                                .enabled = false});
-    auto* button = qobject_cast<vp::Button*>(form.build(vp::ControlSpec{
-        .kind = vp::Kind::Button, .name = "cmdGo", .parent = "picHlth(0)", .rect = {150, 150, 1500, 450}, .caption = "Go"}));
+    auto* button = qobject_cast<vp::Button*>(form.build(vp::ControlSpec{.kind = vp::Kind::Button,
+                                                                        .name = "cmdGo",
+                                                                        .parent = "picHlth(0)",
+                                                                        .rect = {150, 150, 1500, 450},
+                                                                        .caption = "Go"}));
     ASSERT_NE(button, nullptr);
     QSignalSpy pressed(button, &QAbstractButton::clicked);
 
@@ -351,11 +359,10 @@ TEST(Colour, ValuesAreBlueGreenRedFromTheHighByte)
         vp::Colour value;
         QColor colour;
     } cases[] = {
-        {0xFF0000, QColor(0, 0, 255)},      {0x0000FF, QColor(255, 0, 0)}, {0x00FF00, QColor(0, 255, 0)},
+        {0xFF0000, QColor(0, 0, 255)},        {0x0000FF, QColor(255, 0, 0)},     {0x00FF00, QColor(0, 255, 0)},
         {0x123456, QColor(0x56, 0x34, 0x12)}, {0xFFFFFF, QColor(255, 255, 255)}, {0x000000, QColor(0, 0, 0)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vp::toQColor(c.value), c.colour) << std::hex << c.value;
+    for (const auto& c : cases) EXPECT_EQ(vp::toQColor(c.value), c.colour) << std::hex << c.value;
     EXPECT_EQ(vp::toQColor(vp::syscolour::ButtonFace), QApplication::palette().color(QPalette::Button));
 }
 
@@ -366,7 +373,8 @@ TEST(Twips, FifteenTwipsToThePixelAndRectsReadBackExactly)
     EXPECT_EQ(vp::pxToTwips(96), 1440);
 
     QWidget w;
-    for (const QRect r : {QRect(1234, 567, 891, 23), QRect(7, 8, 9, 10), QRect(0, 0, 0, 0), QRect(11880, 8010, 165, 300)}) {
+    for (const QRect r :
+         {QRect(1234, 567, 891, 23), QRect(7, 8, 9, 10), QRect(0, 0, 0, 0), QRect(11880, 8010, 165, 300)}) {
         vp::setTwipsRect(&w, r);
         EXPECT_EQ(vp::twipsRect(&w), r);
         EXPECT_EQ(w.geometry(), vp::twipsToPx(r));
@@ -390,7 +398,12 @@ TEST(Form, ArrayElementsAreNamedWithTheirIndexAndAMissingOneRaisesACatchableErro
 {
     QWidget window;
     vp::Form form(&window);
-    QWidget* year = form.build(vp::ControlSpec{.kind = vp::Kind::TextBox, .name = "txtYear", .index = 3, .parent = "", .rect = {0, 0, 600, 300}, .caption = ""});
+    QWidget* year = form.build(vp::ControlSpec{.kind = vp::Kind::TextBox,
+                                               .name = "txtYear",
+                                               .index = 3,
+                                               .parent = "",
+                                               .rect = {0, 0, 600, 300},
+                                               .caption = ""});
     EXPECT_EQ(year->objectName(), "txtYear(3)");
     EXPECT_EQ(vp::controlName("txtYear", 3), "txtYear(3)");
     EXPECT_EQ(form.get<vp::TextBox>("txtYear", 3), year);
@@ -440,8 +453,8 @@ TEST(Services, TimeAndDateTextsIgnoreTheLocale)
         const char* amPm;
         const char* amPmSeconds;
     } times[] = {
-        {QTime(14, 5, 9), "02:05 PM", "02:05:09 PM"}, {QTime(0, 5, 0), "12:05 AM", "12:05:00 AM"},
-        {QTime(12, 0, 0), "12:00 PM", "12:00:00 PM"}, {QTime(9, 30, 59), "09:30 AM", "09:30:59 AM"},
+        {QTime(14, 5, 9), "02:05 PM", "02:05:09 PM"},  {QTime(0, 5, 0), "12:05 AM", "12:05:00 AM"},
+        {QTime(12, 0, 0), "12:00 PM", "12:00:00 PM"},  {QTime(9, 30, 59), "09:30 AM", "09:30:59 AM"},
         {QTime(23, 59, 1), "11:59 PM", "11:59:01 PM"},
     };
     for (const auto& t : times) {

@@ -21,23 +21,21 @@ using vt::errorOf;
 // Values compare with their kind: 18 and "18" differ, Null and "" differ.
 ::testing::AssertionResult sameValue(const QVariant& actual, const QVariant& expected)
 {
-    const bool same = actual.isValid() == expected.isValid()
-                      && (!actual.isValid()
-                          || (actual.typeId() == expected.typeId() && actual == expected));
+    const bool same = actual.isValid() == expected.isValid() &&
+        (!actual.isValid() || (actual.typeId() == expected.typeId() && actual == expected));
     if (same) return ::testing::AssertionSuccess();
     auto show = [](const QVariant& v) {
         return v.isValid() ? QStringLiteral("%1(%2)").arg(v.typeName(), v.toString()) : QStringLiteral("Null");
     };
-    return ::testing::AssertionFailure()
-           << "got " << show(actual).toStdString() << ", expected " << show(expected).toStdString();
+    return ::testing::AssertionFailure() << "got " << show(actual).toStdString() << ", expected "
+                                         << show(expected).toStdString();
 }
 
 // The values of one field over the whole set, first to last.
 QStringList column(Recordset& rs, const QString& field)
 {
     QStringList out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.field(field).toString();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out << rs.field(field).toString();
     return out;
 }
 
@@ -82,8 +80,7 @@ TEST_F(RecordsetTest, OpeningFailsWithTheMatchingError)
         {"missing table", [&] { Recordset::openTable(*db, "tblNoSuchTable"); }, err::TableNotFound},
         {"table of another name", [&] { Recordset::openTable(*db, "tblAddres"); }, err::TableNotFound},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(errorOf(c.open), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.open), c.expected) << c.name;
     EXPECT_FALSE(QFile::exists(missing)) << "opening must never create the file";
 }
 
@@ -101,12 +98,15 @@ TEST_F(RecordsetTest, RowsComeInQueryOrderWithInsertionOrderBreakingTies)
         {"whole table", {"tblAddress", "", {}, ""}, {"A", "B", "C", "D", "X", "Q"}},
         {"filtered, no order", {"tblAddress", "SampleID = ?", {"0013-002"}, ""}, {"A", "B", "C", "D"}},
         {"numeric order, 9 before 10, ties by insertion",
-         {"tblAddress", "SampleID = ?", {"0013-002"}, "SIndex"}, {"D", "B", "A", "C"}},
-        {"descending order, ties still by insertion", {"tblAddress", "", {}, "SampleID DESC"},
+         {"tblAddress", "SampleID = ?", {"0013-002"}, "SIndex"},
+         {"D", "B", "A", "C"}},
+        {"descending order, ties still by insertion",
+         {"tblAddress", "", {}, "SampleID DESC"},
          {"Q", "X", "A", "B", "C", "D"}},
         {"two parameters", {"tblAddress", "SampleID = ? AND EIndex = ?", {"0013-002", "10"}, ""}, {"A", "C"}},
         {"integer parameter against a text column",
-         {"tblAddress", "SampleID = ? AND EIndex = ?", {"0013-002", 9}, ""}, {"B"}},
+         {"tblAddress", "SampleID = ? AND EIndex = ?", {"0013-002", 9}, ""},
+         {"B"}},
         {"quote inside a parameter", {"tblAddress", "SampleID = ?", {"O'Brien"}, ""}, {"Q"}},
         {"no case selected", {"tblAddress", "SampleID = ?", {""}, ""}, {}},
     };
@@ -156,8 +156,7 @@ TEST_F(RecordsetTest, EmptySetHasNoCurrentRow)
         {"edit", [&] { rs->edit(); }},
         {"deleteRow", [&] { rs->deleteRow(); }},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(errorOf(c.action), err::NoCurrentRecord) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.action), err::NoCurrentRecord) << c.name;
     EXPECT_EQ(errorOf([&] { rs->field("NoSuchField"); }), err::ItemNotFound)
         << "an unknown name is reported before the missing row";
 }
@@ -249,8 +248,7 @@ TEST_F(RecordsetTest, EditRewritesOnlyTheCurrentRow)
     rs->update();
 
     EXPECT_EQ(rowsIn("tblAddress"), 3);
-    EXPECT_EQ(tmp.scalar("SELECT group_concat(Address || ':' || EIndex, ',') FROM tblAddress"),
-              "A:1,B2:5,C:3");
+    EXPECT_EQ(tmp.scalar("SELECT group_concat(Address || ':' || EIndex, ',') FROM tblAddress"), "A:1,B2:5,C:3");
     EXPECT_TRUE(sameValue(rs->field("EIndex"), QString("5"))) << "the cached row is read back";
     EXPECT_EQ(column(*rs, "Address"), QStringList({"A", "B2", "C"}));
 }
@@ -302,8 +300,7 @@ TEST_F(RecordsetTest, AddNewDropsTheRowPendingBefore)
     EXPECT_TRUE(sameValue(rs->field("Address"), QVariant()));
     rs->setField("City", "Gallup");
     rs->update();
-    EXPECT_EQ(tmp.scalar("SELECT count(*) || ' ' || quote(Address) || ' ' || City FROM tblAddress"),
-              "1 NULL Gallup");
+    EXPECT_EQ(tmp.scalar("SELECT count(*) || ' ' || quote(Address) || ' ' || City FROM tblAddress"), "1 NULL Gallup");
 }
 
 TEST_F(RecordsetTest, ReopeningDropsThePendingRowUnwritten)
@@ -432,8 +429,7 @@ TEST_F(RecordsetTest, ClosingTheDatabaseEndsItsRecordsets)
         {"findFirst", [&] { rs->findFirst("Address", "A"); }},
         {"open another", [&] { Recordset::openTable(*db, "tblAddress"); }},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(errorOf(c.action), err::ObjectClosed) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.action), err::ObjectClosed) << c.name;
     EXPECT_EQ(rowsIn("tblAddress"), 1);
 }
 

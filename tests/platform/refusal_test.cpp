@@ -32,7 +32,10 @@ protected:
         db.exec("INSERT INTO tblLandmark (SampleID, Event, SIndex, EIndex) VALUES ('0013-002', 'Stored', 4, '6')");
     }
     void TearDown() override { Database::setLockWait(5000); }
-    std::unique_ptr<Recordset> landmarks() { return Recordset::open(*d, {"tblLandmark", "SampleID=?", {"0013-002"}, {}}); }
+    std::unique_ptr<Recordset> landmarks()
+    {
+        return Recordset::open(*d, {"tblLandmark", "SampleID=?", {"0013-002"}, {}});
+    }
 
     vt::TempDatabase db;
     std::unique_ptr<Database> d;

@@ -87,8 +87,7 @@ TEST_F(TabStripTest, ProgramSelectionFiresWithThePreviousTabOnlyOnARealChange)
     EXPECT_EQ(previousTabs, Previous({0, 2}));
     EXPECT_EQ(pagesShown(), "1000");
 
-    for (int bad : {-1, 4})
-        EXPECT_EQ(errorOf([&] { strip->setTab(bad); }), vp::err::InvalidPropertyValue) << bad;
+    for (int bad : {-1, 4}) EXPECT_EQ(errorOf([&] { strip->setTab(bad); }), vp::err::InvalidPropertyValue) << bad;
     EXPECT_EQ(previousTabs, Previous({0, 2}));
     EXPECT_EQ(strip->tab(), 0);
 }
@@ -151,8 +150,12 @@ TEST_F(TabStripTest, ControlsOnPagesKeepTheirOwnVisibility)
     vp::Form form(&window);
     form.add(strip, "SSTab1");
     auto label = [&](const char* name, bool visible) {
-        return form.build(vp::ControlSpec{
-            .kind = vp::Kind::Label, .name = name, .parent = "SSTab1:2", .rect = {150, 600, 1500, 300}, .caption = name, .visible = visible});
+        return form.build(vp::ControlSpec{.kind = vp::Kind::Label,
+                                          .name = name,
+                                          .parent = "SSTab1:2",
+                                          .rect = {150, 600, 1500, 300},
+                                          .caption = name,
+                                          .visible = visible});
     };
     QWidget* shownLabel = label("lblShown", true);
     QWidget* hiddenLabel = label("lblHidden", false);

@@ -5,7 +5,8 @@
 
 namespace vt {
 
-vp::MsgAnswer ScriptedMessages::show(const QString& text, const QString& title, vp::MsgButtons buttons, vp::MsgIcon icon)
+vp::MsgAnswer ScriptedMessages::show(const QString& text, const QString& title, vp::MsgButtons buttons,
+                                     vp::MsgIcon icon)
 {
     const QCursor* cursor = QApplication::overrideCursor();
     shown.push_back({text, title, buttons, icon, cursor && cursor->shape() == Qt::WaitCursor});

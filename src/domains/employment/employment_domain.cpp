@@ -21,24 +21,15 @@ struct LaneTitles {
     const char* bottom;
 };
 const LaneTitles kLaneTitles[kJobs] = {
-    {1, "Error-lblEmpT_Click!", "Error-lblEmpB_Click!"},
-    {2, "Error-lblEmp2T_Click!", "Error-lblEmp2B_Click!"},
-    {3, "Error-lblEmp3T_Click!", "Error-lblEmp3B_Click!"},
-    {4, "Error-lblemp4t_Click!", "Error-lblemp4b_Click!"},
-    {5, "Error-lblemp5t_Click!", "Error-lblemp5b_Click!"},
-    {6, "Error-lblemp6T_Click!", "Error-lblemp6B_Click!"},
-    {7, "Error-lblemp7T_Click!", "Error-lblemp7B_Click!"},
-    {8, "Error-lblemp8T_Click!", "Error-lblemp8B_Click!"},
-    {9, "Error-lblemp9T_Click!", "Error-lblemp9B_Click!"},
-    {10, "Error-lblemp10T_Click!", "Error-lblemp10B_Click!"},
-    {11, "Error-lblemp11T_Click!", "Error-lblemp11B_Click!"},
-    {12, "Error-lblemp12t_Click!", "Error-lblemp12b_Click!"},
-    {13, "Error-lblemp13t_Click!", "Error-lblemp13b_Click!"},
-    {14, "Error-lblemp14t_Click!", "Error-lblemp14b_Click!"},
-    {15, "Error-lblemp15t_Click!", "Error-lblemp15b_Click!"},
-    {16, "Error-lblemp16t_Click!", "Error-lblemp16b_Click!"},
-    {17, "Error-lblemp17t_Click!", "Error-lblemp17b_Click!"},
-    {18, "Error-lblemp18t_Click!", "Error-lblemp18b_Click!"},
+    {1, "Error-lblEmpT_Click!", "Error-lblEmpB_Click!"},      {2, "Error-lblEmp2T_Click!", "Error-lblEmp2B_Click!"},
+    {3, "Error-lblEmp3T_Click!", "Error-lblEmp3B_Click!"},    {4, "Error-lblemp4t_Click!", "Error-lblemp4b_Click!"},
+    {5, "Error-lblemp5t_Click!", "Error-lblemp5b_Click!"},    {6, "Error-lblemp6T_Click!", "Error-lblemp6B_Click!"},
+    {7, "Error-lblemp7T_Click!", "Error-lblemp7B_Click!"},    {8, "Error-lblemp8T_Click!", "Error-lblemp8B_Click!"},
+    {9, "Error-lblemp9T_Click!", "Error-lblemp9B_Click!"},    {10, "Error-lblemp10T_Click!", "Error-lblemp10B_Click!"},
+    {11, "Error-lblemp11T_Click!", "Error-lblemp11B_Click!"}, {12, "Error-lblemp12t_Click!", "Error-lblemp12b_Click!"},
+    {13, "Error-lblemp13t_Click!", "Error-lblemp13b_Click!"}, {14, "Error-lblemp14t_Click!", "Error-lblemp14b_Click!"},
+    {15, "Error-lblemp15t_Click!", "Error-lblemp15b_Click!"}, {16, "Error-lblemp16t_Click!", "Error-lblemp16b_Click!"},
+    {17, "Error-lblemp17t_Click!", "Error-lblemp17b_Click!"}, {18, "Error-lblemp18t_Click!", "Error-lblemp18b_Click!"},
 };
 constexpr int kTopLane = 1;
 constexpr int kBottomLane = 2;
@@ -92,7 +83,8 @@ void registerEmployment()
     d.afterOpen = restoreMarkerCells;
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {
-        return vp::Query{"tblEmployment", "SampleID=? AND JobNum=?", {cs().gSampleID, QString::number(cs().gJobNum)}, {}};
+        return vp::Query{
+            "tblEmployment", "SampleID=? AND JobNum=?", {cs().gSampleID, QString::number(cs().gJobNum)}, {}};
     };
     for (const LaneTitles& t : kLaneTitles) {
         d.rows.emplace_back(jobLane(t.job, true), t.top, t.job, kTopLane);

@@ -14,8 +14,8 @@ void getPosNumAndEmployer()
     CaseState& s = cs();
     RecordsetSlot& slot = s.gRsEmp;
     const bool opened = vp::reportStep(title, s.gErrMsg, [&] {
-        slot = vp::Recordset::open(db(), {"tblEmployment", "SampleID=? AND JobNum=?",
-                                          {s.gSampleID, QString::number(s.gJobNum)}, {}});
+        slot = vp::Recordset::open(
+            db(), {"tblEmployment", "SampleID=? AND JobNum=?", {s.gSampleID, QString::number(s.gJobNum)}, {}});
     });
     if (!opened) return;
     vp::reportStep(title, s.gErrMsg, [&] {

@@ -23,8 +23,7 @@ void markUnempOverlap()
     marked().fill(false);
     // A recordset of its own: a spell pending on the no-employer tab is not dropped by a redraw
     // of the jobs.
-    const std::unique_ptr<vp::Recordset> spells =
-        vp::Recordset::open(db(), caseRows("tblUnemployment"));
+    const std::unique_ptr<vp::Recordset> spells = vp::Recordset::open(db(), caseRows("tblUnemployment"));
     if (spells->recordCount() == 0) return;
 
     std::vector<vp::CellRow*> lanes;

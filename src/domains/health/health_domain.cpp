@@ -76,7 +76,8 @@ void registerHealth()
     // An event is opened among the chosen condition's events of the clicked row's type.
     d.caseQuery = [] {
         const CaseState& s = cs();
-        return vp::Query{"tblHealth", "SampleID=? AND Diagnose=? AND Type=?", {s.gSampleID, s.gHlthDiag, s.gHlthType}, {}};
+        return vp::Query{
+            "tblHealth", "SampleID=? AND Diagnose=? AND Type=?", {s.gSampleID, s.gHlthDiag, s.gHlthType}, {}};
     };
     d.rows = healthMarkRows();
     d.rules = healthMarkRules();

@@ -14,9 +14,9 @@ namespace vs {
 namespace {
 
 struct Condition {
-    const char* field;   // the answer's column and the events' Diagnose code
-    const char* title;   // the health calendar's title line
-    const char* ending;  // how the question window's first question ends
+    const char* field; // the answer's column and the events' Diagnose code
+    const char* title; // the health calendar's title line
+    const char* ending; // how the question window's first question ends
 };
 
 // Indexed by the question's number less one, which is also the condition tab's less one.

@@ -72,7 +72,8 @@ std::vector<MarkRow> healthMarkRows()
 MarkRules healthMarkRules()
 {
     MarkRules rules;
-    rules.openColours = {CellColour::HBPCyan, CellColour::HBSMagenta, CellColour::CANLightBlue, CellColour::CLDLightGreen};
+    rules.openColours = {CellColour::HBPCyan, CellColour::HBSMagenta, CellColour::CANLightBlue,
+                         CellColour::CLDLightGreen};
     rules.oneClick = true;
     rules.hideBarOnOpen = true;
     rules.focusAfterEnd = "txtDay"; // the start day: the event's only cell is its start
@@ -81,7 +82,9 @@ MarkRules healthMarkRules()
     rules.paintStart = [](const MarkRow& r, vp::CellRow& cells, int cell) {
         if (r.type != "S") cells.setCaption(cell, r.type);
     };
-    rules.paintRange = [](const MarkRow&, vp::CellRow& cells, int cell) { cells.setBack(cell, CellColour::SelectYellow); };
+    rules.paintRange = [](const MarkRow&, vp::CellRow& cells, int cell) {
+        cells.setBack(cell, CellColour::SelectYellow);
+    };
     // The end of an event is its start: the end group stays closed from the first mark on.
     rules.beforeAdd = [](const MarkRow&) { ui().get("picEnd", kTab)->setEnabled(false); };
     rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs) {
@@ -99,7 +102,8 @@ void wireHealthEndFields()
         for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
             auto* from = f.get<QLineEdit>(start, kTab);
             auto* to = f.get<QLineEdit>(end, kTab);
-            QObject::connect(from, &QLineEdit::textChanged, to, [start, end] { ui().setText(end, ui().text(start, kTab), kTab); });
+            QObject::connect(from, &QLineEdit::textChanged, to,
+                             [start, end] { ui().setText(end, ui().text(start, kTab), kTab); });
         }
         for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
             auto* from = f.get<QComboBox>(start, kTab);

@@ -69,8 +69,8 @@ QString cueText(const QVariant& first, const QVariant& last, const QVariant& mar
 
 void dispHHTimeLine()
 {
-    drawCaseRows(cs().gRsHH, caseRows("tblHHComposition"), "Error-dispHHTimeLine!",
-                 clrHHTimeLine, [](vp::Recordset& rs, const StoredPeriod& p) {
+    drawCaseRows(cs().gRsHH, caseRows("tblHHComposition"), "Error-dispHHTimeLine!", clrHHTimeLine,
+                 [](vp::Recordset& rs, const StoredPeriod& p) {
                      const QVariant first = rs.field("FName");
                      const QVariant last = rs.field("LName");
                      const QVariant sMarker = rs.field("SMarker");

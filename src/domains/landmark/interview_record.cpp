@@ -106,7 +106,8 @@ void dispRespInfo()
     vp::skipStep([&] { ui().setText("txtName", (part(*rs, "FName") + " " + part(*rs, "LName")).trimmed()); });
     vp::skipStep([&] { ui().setText("txtAddress", part(*rs, "Address"), 0); });
     vp::skipStep([&] {
-        ui().setText("txtAddress", (part(*rs, "City") + ", " + part(*rs, "State") + " " + part(*rs, "Zip")).trimmed(), 1);
+        ui().setText("txtAddress", (part(*rs, "City") + ", " + part(*rs, "State") + " " + part(*rs, "Zip")).trimmed(),
+                     1);
     });
 }
 
@@ -124,8 +125,7 @@ void dispIWInfo()
 {
     if (ui().text("txtSampleID").isEmpty()) return;
     CaseState& s = cs();
-    if (!vp::skipStep([&] { s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent")); }))
-        return;
+    if (!vp::skipStep([&] { s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent")); })) return;
     vp::Recordset& rs = *s.gRsResp;
     const QDateTime now = vp::clock().now();
     vp::skipStep([&] { ui().setText("txtID", fieldText(rs.field("IWID"))); });

@@ -32,8 +32,8 @@ QString trimBlanks(const QString& s)
 // "Address, City, State Zip": the separators always stay, only the blanks at the two ends go.
 QString addressLine(const vp::Recordset& rs)
 {
-    return trimBlanks(rs.field("Address").toString() + ", " + rs.field("City").toString() + ", "
-                      + rs.field("State").toString() + " " + rs.field("Zip").toString());
+    return trimBlanks(rs.field("Address").toString() + ", " + rs.field("City").toString() + ", " +
+                      rs.field("State").toString() + " " + rs.field("Zip").toString());
 }
 } // namespace
 
@@ -42,8 +42,8 @@ void dispResAddTimeLine()
     // Residences are dealt to the two rows by their place in start order: first, third, … on top.
     // A stored row too damaged to draw takes no place, so the rows keep alternating.
     int drawn = 0;
-    drawCaseRows(cs().gRsResAdd, caseRows("tblAddress", "SIndex"), "Error-dispResAddTimeLine!",
-                 clrResAddTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
+    drawCaseRows(cs().gRsResAdd, caseRows("tblAddress", "SIndex"), "Error-dispResAddTimeLine!", clrResAddTimeLine,
+                 [&](vp::Recordset& rs, const StoredPeriod& p) {
                      ++drawn;
                      const bool top = drawn % 2 == 1;
                      vp::CellRow* bar = ui().row(top ? "lblAddT" : "lblAddB");

@@ -46,8 +46,8 @@ Splash::Splash(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::Custo
     vp::setTwipsRect(band, QRect(0, 2280, 6615, 1095));
     addLabel(band, "Label4", "Contributors to Development:", QRect(0, 0, 2535, 255), 8.25, true, vp::Align::Left);
     addLabel(band, "Label3", "The Vestorin project team", QRect(120, 240, 6495, 495), 8.25, false, vp::Align::Left);
-    addLabel(band, "Label1", "For use in survey interviews by trained interviewers.", QRect(0, 840, 6405, 255), 8.25, true,
-             vp::Align::Left);
+    addLabel(band, "Label1", "For use in survey interviews by trained interviewers.", QRect(0, 840, 6405, 255), 8.25,
+             true, vp::Align::Left);
 
     timer_.setObjectName("Timer1");
     timer_.setTimerType(Qt::PreciseTimer);

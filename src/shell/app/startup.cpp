@@ -42,8 +42,10 @@ Splash* gSplash = nullptr;
 void setEndProgram(std::function<void()> end) { endHook() = std::move(end); }
 void endProgram()
 {
-    if (endHook()) endHook()();
-    else endAtOnce();
+    if (endHook())
+        endHook()();
+    else
+        endAtOnce();
 }
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
@@ -60,7 +62,6 @@ void openDB(const QString& folder)
     s.gRsResp = vp::Recordset::openTable(*s.gDB, "tblRespondent");
 }
 
-
 namespace {
 
 struct RequiredTable {
@@ -68,8 +69,8 @@ struct RequiredTable {
     QStringList columns;
 };
 
-const QStringList kPeriod = {"SampleID", "SYear", "SMonth", "SBy3rd", "SDay", "EYear", "EMonth", "Eby3rd", "EDay",
-                             "SIndex",   "EIndex", "cSDate", "cEDate"};
+const QStringList kPeriod = {"SampleID", "SYear", "SMonth", "SBy3rd", "SDay",   "EYear", "EMonth",
+                             "Eby3rd",   "EDay",  "SIndex", "EIndex", "cSDate", "cEDate"};
 const QStringList kDuration = {"DD", "WW", "MM", "YY"};
 
 // Every table and column the program reads or writes.
@@ -77,15 +78,16 @@ const std::vector<RequiredTable>& requiredTables()
 {
     static const std::vector<RequiredTable> t = {
         {"tblRespondent",
-         {"SampleID", "FName", "LName", "Address", "City", "State", "Zip", "IWID", "IWName", "IWDate", "STime", "LanETime",
-          "ETime"}},
+         {"SampleID", "FName", "LName", "Address", "City", "State", "Zip", "IWID", "IWName", "IWDate", "STime",
+          "LanETime", "ETime"}},
         {"tblLandmark", kPeriod + kDuration + QStringList{"Event", "Note"}},
         {"tblAddress", kPeriod + kDuration + QStringList{"Address", "City", "State", "Zip", "Note"}},
         {"tblHHComposition",
          kPeriod + kDuration + QStringList{"PerNum", "SMarker", "EMarker", "FName", "LName", "Age", "CurAge", "Note"}},
-        {"tblEmployment", kPeriod + kDuration
-                              + QStringList{"JobNum", "PosNum", "SMarker", "EMarker", "PayType", "RatePer", "HoursPer",
-                                            "Employer", "Occupation", "PayRate", "Hours", "Note"}},
+        {"tblEmployment",
+         kPeriod + kDuration +
+             QStringList{"JobNum", "PosNum", "SMarker", "EMarker", "PayType", "RatePer", "HoursPer", "Employer",
+                         "Occupation", "PayRate", "Hours", "Note"}},
         {"tblUnemployment", kPeriod + kDuration + QStringList{"Type", "Note"}},
         {"tblTimeAway", kPeriod + kDuration + QStringList{"Type", "Note"}},
         {"tblHealth", kPeriod + QStringList{"Diagnose", "Type", "NumOfOcc", "Better-Worst"}},
@@ -106,7 +108,8 @@ QString startProblem(const vp::VError& e)
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return "it is damaged";
-    default: return "it cannot be read";
+    default:
+        return "it cannot be read";
     }
 }
 
@@ -126,7 +129,8 @@ void checkCaseFile(const vp::Database& d)
         if (have.isEmpty()) throw vp::VError(vp::err::TableNotFound, QString("the table '%1' is missing").arg(t.name));
         for (const QString& c : t.columns)
             if (!have.contains(c, Qt::CaseInsensitive))
-                throw vp::VError(vp::err::ItemNotFound, QString("the column '%1' of the table '%2' is missing").arg(c, t.name));
+                throw vp::VError(vp::err::ItemNotFound,
+                                 QString("the column '%1' of the table '%2' is missing").arg(c, t.name));
     }
 }
 
@@ -190,8 +194,10 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     gSplash = p->splash_;
     if (mode == SplashMode::Modal) w.installEventFilter(new BuildRestAfterFirstPaint(&w));
     w.show();
-    if (mode == SplashMode::Modal) p->splash_->exec();
-    else p->splash_->show();
+    if (mode == SplashMode::Modal)
+        p->splash_->exec();
+    else
+        p->splash_->show();
     return p;
 }
 

@@ -28,13 +28,15 @@ void buildCellRows(vp::Form& f)
     for (const GridRow& r : gridRows()) {
         // A row on a page not built yet is made with its page.
         const QString holder = r.panel.section(':', 0, 0);
-        f.whenMade(holder, -1, [&f, &r] {
-            QWidget* panel = f.container(r.panel);
-            auto* row = new vp::CellRow(panel);
-            f.add(row, r.name);
-            row->designFirstCell(firstCell(r, panel->font()));
-            row->show();
-        }, {r.name});
+        f.whenMade(holder, -1,
+                   [&f, &r] {
+                       QWidget* panel = f.container(r.panel);
+                       auto* row = new vp::CellRow(panel);
+                       f.add(row, r.name);
+                       row->designFirstCell(firstCell(r, panel->font()));
+                       row->show();
+                   },
+                   {r.name});
     }
 }
 
@@ -51,9 +53,15 @@ void loadCells(vp::Form& f, const GridRow& r)
         for (int k = 2; k <= vp::kCells; ++k)
             if (isSeasonCell(k)) row->setBack(k, CellColour::SeasonFace);
         break;
-    case RowFamily::FlagRow: row->buildCells(true, false); break;
-    case RowFamily::CaptionRow: row->buildCells(false, true); break;
-    case RowFamily::CueRow: row->buildCells(false, false); break;
+    case RowFamily::FlagRow:
+        row->buildCells(true, false);
+        break;
+    case RowFamily::CaptionRow:
+        row->buildCells(false, true);
+        break;
+    case RowFamily::CueRow:
+        row->buildCells(false, false);
+        break;
     }
 }
 

@@ -22,23 +22,23 @@ const FontSpec Plain{};
 // A white period row with a single border and blue text.
 GridRow bar(QString name, QString panel, int top, Align align, FontSpec font, QString caption = {})
 {
-    return {std::move(name), F::BarRow, std::move(panel), top, 255, White, Blue, false, true, align,
-            std::move(font), std::move(caption), true};
+    return {std::move(name), F::BarRow,       std::move(panel),   top, 255, White, Blue, false, true,
+            align,           std::move(font), std::move(caption), true};
 }
 
 // A thin hidden cue row whose text colour hides its caption (the caption shows as a tooltip).
 GridRow cue(QString name, QString panel, int top, vp::Colour back, vp::Colour fore, Align align = Align::Left,
             int height = 135, QString caption = {})
 {
-    return {std::move(name), F::CueRow, std::move(panel), top, height, back, fore, false, true, align, Plain,
-            std::move(caption), false};
+    return {std::move(name), F::CueRow, std::move(panel),   top,  height, back, fore, false, true,
+            align,           Plain,     std::move(caption), false};
 }
 
 // A transparent borderless text line.
 GridRow captionRow(QString name, QString panel, int top, int height, QString caption, bool visible)
 {
-    return {std::move(name), F::CaptionRow, std::move(panel), top, height, Face, Blue, true, false, Align::Left,
-            Plain, std::move(caption), visible};
+    return {std::move(name), F::CaptionRow, std::move(panel),   top,    height, Face, Blue, true, false,
+            Align::Left,     Plain,         std::move(caption), visible};
 }
 
 // Job 1's rows carry no number (lblEmpT, lblEmpTCap); from job 2 the lanes put it before the
@@ -55,7 +55,8 @@ std::vector<GridRow> makeRows()
     auto add = [&rows](GridRow r) { rows.push_back(std::move(r)); };
 
     // Landmark cue rows of tabs 1 to 6; the inner cue boxes are not numbered by tab.
-    const char* lanCueBox[] = {"Picture1(1)", "Picture1(2)", "Picture1(0)", "Picture1(3)", "Picture1(4)", "Picture1(5)"};
+    const char* lanCueBox[] = {"Picture1(1)", "Picture1(2)", "Picture1(0)",
+                               "Picture1(3)", "Picture1(4)", "Picture1(5)"};
     for (int t = 1; t <= 6; ++t)
         add(cue("lblLanPre" + QString::number(t), lanCueBox[t - 1], t == 1 ? 360 : t == 6 ? 200 : 240, Yellow, Yellow));
 
@@ -71,8 +72,8 @@ std::vector<GridRow> makeRows()
         add(cue("lblHHPre" + QString::number(t), lanCueBox[t - 1], 960, Yellow, t == 4 ? 0x80FFFF : Yellow));
 
     for (int n = 1; n <= 20; ++n)
-        add(bar("lblHH" + QString::number(n), "picHH(0)", 240 + 480 * (n - 1), Align::Left,
-                n <= 10 ? SansBold : Plain, n <= 15 ? "   " : " "));
+        add(bar("lblHH" + QString::number(n), "picHH(0)", 240 + 480 * (n - 1), Align::Left, n <= 10 ? SansBold : Plain,
+                n <= 15 ? "   " : " "));
 
     for (int job = 1; job <= 18; ++job) {
         const int b = 1080 * (job - 1);

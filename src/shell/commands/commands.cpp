@@ -99,8 +99,10 @@ void cmdDelete_Click(int index)
         if (slot) {
             // Only a stored row opened for editing is deleted; a new row is just discarded. A
             // refused delete ends the command here: the edit stays pending and the panel open.
-            if (slot->editMode() == vp::EditInProgress) slot->deleteRow();
-            else if (slot->editMode() == vp::EditAdd) slot->cancelUpdate();
+            if (slot->editMode() == vp::EditInProgress)
+                slot->deleteRow();
+            else if (slot->editMode() == vp::EditAdd)
+                slot->cancelUpdate();
         }
         restorePanels(index);
         call(t.clearRows);
@@ -120,7 +122,8 @@ void wireCommands()
         auto connectButton = [&](const char* name, void (*handler)(int)) {
             if (!f.has(name, k)) return;
             f.whenMade(name, k, [&f, name, handler, k] {
-                QObject::connect(f.get<vp::Button>(name, k), &QPushButton::clicked, &frmMain(), [handler, k] { handler(k); });
+                QObject::connect(f.get<vp::Button>(name, k), &QPushButton::clicked, &frmMain(),
+                                 [handler, k] { handler(k); });
             });
         };
         connectButton("cmdNew", cmdNew_Click);

@@ -47,8 +47,10 @@ bool settlePending(int tab)
     bool failed = false;
     vp::reportStep(title, errText, [&] {
         if (!pendingOn(tab)) return;
-        if (leaveTestHolds(tab)) failed = !saveTab(tab);
-        else slotOf(tab)->cancelUpdate();
+        if (leaveTestHolds(tab))
+            failed = !saveTab(tab);
+        else
+            slotOf(tab)->cancelUpdate();
     });
     // A save that failed (it was reported) keeps its row pending and the panel open with
     // everything typed, to be put right when the interviewer comes back.
@@ -102,7 +104,8 @@ void SSTab1_Click(int previousTab)
 
 void wireTabSwitching()
 {
-    QObject::connect(&frmMain().SSTab1(), &vp::TabStrip::tabChanged, &frmMain(), [](int previous) { SSTab1_Click(previous); });
+    QObject::connect(&frmMain().SSTab1(), &vp::TabStrip::tabChanged, &frmMain(),
+                     [](int previous) { SSTab1_Click(previous); });
 }
 
 } // namespace vs

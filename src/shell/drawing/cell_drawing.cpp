@@ -27,8 +27,10 @@ void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key,
     for (int c = span.first; c <= span.last; ++c) {
         row.setBack(c, paint.colour);
         row.setFore(c, paint.colour);
-        if (paint.keyInTag) row.setTag(c, key);
-        else row.setCaption(c, key);
+        if (paint.keyInTag)
+            row.setTag(c, key);
+        else
+            row.setCaption(c, key);
         row.setRowId(c, rowId);
     }
 }

@@ -32,7 +32,8 @@ struct PeriodPaint {
 
 // Paints the period's cells in its colour with the key as caption (or tag) and the stored row
 // they show.
-void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId, const PeriodPaint& paint = {});
+void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId,
+                     const PeriodPaint& paint = {});
 
 // The key a drawn cell carries: its tag when it has one (a cell whose caption is a marker letter
 // or a condition code), otherwise its caption.

@@ -3,6 +3,8 @@
 // panels sit in a fixed viewport and scroll by moving inside it.
 #include "layout_parts.h"
 
+// Tables laid out by hand, one row a control or text: kept as written.
+// clang-format off
 namespace vs::layout {
 
 namespace {
@@ -141,3 +143,4 @@ void setScrollRanges(vp::Form& f)
 }
 
 } // namespace vs::layout
+// clang-format on

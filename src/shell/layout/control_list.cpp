@@ -30,8 +30,8 @@ ControlSpec& SpecList::box(const QString& name, int index, const QString& parent
     return s;
 }
 
-ControlSpec& SpecList::label(const QString& name, int index, const QString& parent, QRect rect,
-                             const QString& caption, Align align)
+ControlSpec& SpecList::label(const QString& name, int index, const QString& parent, QRect rect, const QString& caption,
+                             Align align)
 {
     ControlSpec& s = control(Kind::Label, name, index, parent, rect, caption);
     s.align = align;

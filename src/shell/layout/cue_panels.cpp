@@ -2,6 +2,8 @@
 // (whose cells the grid makes), with separator lines between the domains.
 #include "layout_parts.h"
 
+// Tables laid out by hand, one row a control or text: kept as written.
+// clang-format off
 namespace vs::layout {
 
 namespace {
@@ -64,3 +66,4 @@ void cuePanel(SpecList& out, int tab)
 }
 
 } // namespace vs::layout
+// clang-format on

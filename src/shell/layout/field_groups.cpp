@@ -3,6 +3,8 @@
 // flatter groups carry their title at the side.
 #include "layout_parts.h"
 
+// Tables laid out by hand, one row a control or text: kept as written.
+// clang-format off
 namespace vs::layout {
 
 namespace {
@@ -128,3 +130,4 @@ std::vector<ControlRef> dateFocusOrder(int tab)
 }
 
 } // namespace vs::layout
+// clang-format on

@@ -9,22 +9,18 @@ namespace vs::layout {
 namespace {
 
 struct HeadingPlan {
-    int element;     // of picHeading
+    int element; // of picHeading
     const char* parent;
     QRect rect;
-    int firstMonth;  // lblMonth element of January 1996
+    int firstMonth; // lblMonth element of January 1996
     int firstSeason; // lblSeason element of Winter 1996
 };
 
 const HeadingPlan kHeadings[] = {
-    {3, "Picture1(8)", {0, 960, 11535, 735}, 1, 24},
-    {2, "", {150, 510, 11535, 495}, 101, 16},
-    {1, "Picture1(9)", {0, 960, 11535, 735}, 125, 8},
-    {5, "Picture2(4)", {0, 360, 11535, 735}, 225, 40},
-    {7, "Picture2(6)", {0, 360, 11535, 735}, 325, 56},
-    {8, "Picture2(8)", {0, 600, 11535, 735}, 425, 64},
-    {10, "Picture2(10)", {0, 360, 11535, 735}, 525, 80},
-    {11, "Picture2(12)", {0, 600, 11535, 735}, 625, 88},
+    {3, "Picture1(8)", {0, 960, 11535, 735}, 1, 24},     {2, "", {150, 510, 11535, 495}, 101, 16},
+    {1, "Picture1(9)", {0, 960, 11535, 735}, 125, 8},    {5, "Picture2(4)", {0, 360, 11535, 735}, 225, 40},
+    {7, "Picture2(6)", {0, 360, 11535, 735}, 325, 56},   {8, "Picture2(8)", {0, 600, 11535, 735}, 425, 64},
+    {10, "Picture2(10)", {0, 360, 11535, 735}, 525, 80}, {11, "Picture2(12)", {0, 600, 11535, 735}, 625, 88},
 };
 
 struct Season {
@@ -35,9 +31,8 @@ struct Season {
 
 // Winter and summer are light, spring and fall shaded, as the months under them.
 const Season kSeasons[] = {
-    {"Winter 1996", 0, 975},    {"Spring 1996", 960, 1455}, {"Summer 1996", 2400, 1455},
-    {"Fall 1996", 3840, 1455},  {"Winter 1997", 5280, 1455}, {"Spring 1997", 6720, 1455},
-    {"Summer 1997", 8160, 1455}, {"Fall 1997", 9600, 1455},
+    {"Winter 1996", 0, 975},     {"Spring 1996", 960, 1455},  {"Summer 1996", 2400, 1455}, {"Fall 1996", 3840, 1455},
+    {"Winter 1997", 5280, 1455}, {"Spring 1997", 6720, 1455}, {"Summer 1997", 8160, 1455}, {"Fall 1997", 9600, 1455},
 };
 
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};

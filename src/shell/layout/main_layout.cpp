@@ -44,27 +44,35 @@ vp::TabStrip* tabStrip(vp::Form& f, const QString& name, const QStringList& capt
 void buildTab(vp::Form& f, Numbering& numbering, int tab)
 {
     const auto place = [&f, tab](SpecList& out) {
-        if (tab == 0) f.build(out.specs());
-        else f.buildLater(onTab(tab), out.specs());
+        if (tab == 0)
+            f.build(out.specs());
+        else
+            f.buildLater(onTab(tab), out.specs());
         out.clear();
     };
     SpecList out(numbering);
-    if (tab == 0) caseFields(out);
-    else cuePanel(out, tab);
+    if (tab == 0)
+        caseFields(out);
+    else
+        cuePanel(out, tab);
 
     if (tab == kHealthTab) {
         // The inner strip lies under the health calendar and data-entry panel.
         place(out);
-        f.whenBuilt(onTab(tab), [&f, tab] {
-            tabStrip(f, "SSTab2", healthTabCaptions(), true, f.container(onTab(tab)), {0, 2880, 11880, 5115},
-                     vp::syscolour::ButtonFace);
-        }, {"SSTab2"});
+        f.whenBuilt(onTab(tab),
+                    [&f, tab] {
+                        tabStrip(f, "SSTab2", healthTabCaptions(), true, f.container(onTab(tab)),
+                                 {0, 2880, 11880, 5115}, vp::syscolour::ButtonFace);
+                    },
+                    {"SSTab2"});
         healthQuestions(out);
     }
 
     calendarPicture(out, tab);
-    if (tab == kHealthTab) healthPanels(out);
-    else domainPanels(out, tab);
+    if (tab == kHealthTab)
+        healthPanels(out);
+    else
+        domainPanels(out, tab);
     place(out);
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+// Tables laid out by hand, one row a control or text: kept as written.
+// clang-format off
 namespace vs::layout {
 
 namespace {
@@ -176,3 +178,4 @@ std::vector<ControlRef> domainButtons(int tab)
 }
 
 } // namespace vs::layout
+// clang-format on

@@ -35,7 +35,7 @@ QDate periodDate(const EndFields& e, bool end) { return getPeriodDate(e.year, e.
 } // namespace
 
 const PeriodControl kEnteredPeriod[8] = {
-    {"SYear", "txtYear"},   {"SMonth", "cboMonth"},   {"SBy3rd", "cbo3rd"}, {"SDay", "txtDay"},
+    {"SYear", "txtYear"},  {"SMonth", "cboMonth"},  {"SBy3rd", "cbo3rd"},  {"SDay", "txtDay"},
     {"EYear", "txtYear1"}, {"EMonth", "cboMonth1"}, {"Eby3rd", "cbo3rd1"}, {"EDay", "txtDay1"},
 };
 const PeriodControl kDurationPeriod[4] = {{"DD", "txtDD"}, {"WW", "txtWW"}, {"MM", "txtMM"}, {"YY", "txtYY"}};
@@ -52,9 +52,12 @@ int getCellIndex(const QString& year, const QString& month, const QString& third
     int thirdPart = 0;
     if (!day.isEmpty()) {
         const double d = vp::val(day);
-        if (d >= 1 && d <= 10) thirdPart = 0;
-        else if (d >= 11 && d <= 20) thirdPart = 1;
-        else if (d > 20) thirdPart = 2;
+        if (d >= 1 && d <= 10)
+            thirdPart = 0;
+        else if (d >= 11 && d <= 20)
+            thirdPart = 1;
+        else if (d > 20)
+            thirdPart = 2;
     } else if (third == "Middle") {
         thirdPart = 1;
     } else if (third == "Last") {

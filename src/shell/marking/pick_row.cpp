@@ -36,7 +36,11 @@ public:
 
     void run()
     {
-        if (!step([&] { cells_ = ui().row(r_.cells); (void)cells_->cell(i_); })) return;
+        if (!step([&] {
+                cells_ = ui().row(r_.cells);
+                (void)cells_->cell(i_);
+            }))
+            return;
         if (rules_.beforeClick) step([&] { rules_.beforeClick(r_); });
 
         const vp::Cell& cell = cells_->cell(i_);

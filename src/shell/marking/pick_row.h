@@ -23,13 +23,12 @@ struct PickState {
 struct MarkRow {
     MarkRow(QString cells, QString errorTitle, int number = 0, int lane = 0)
         : cells(std::move(cells)), errorTitle(std::move(errorTitle)), number(number), lane(lane)
-    {
-    }
-    QString cells;        // the row's name
-    QString errorTitle;   // "Error-lblLan_Click!"
-    int number = 0;       // the domain's number for the row: member, job, condition row …
-    int lane = 0;         // a second number where a row needs one (a job's top or bottom lane)
-    QString type;         // the stored type the row stands for ("Looking", "Vacation", …)
+    {}
+    QString cells; // the row's name
+    QString errorTitle; // "Error-lblLan_Click!"
+    int number = 0; // the domain's number for the row: member, job, condition row …
+    int lane = 0; // a second number where a row needs one (a job's top or bottom lane)
+    QString type; // the stored type the row stands for ("Looking", "Vacation", …)
     bool endRepaint = false; // the end cell is painted yellow again after the range
 };
 

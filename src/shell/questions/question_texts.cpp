@@ -1,5 +1,7 @@
 #include "question_texts.h"
 
+// Tables laid out by hand, one row a control or text: kept as written.
+// clang-format off
 namespace vs {
 
 namespace {
@@ -141,3 +143,4 @@ void buildHealthQuestionPicture(vp::Form& f)
 }
 
 } // namespace vs
+// clang-format on

@@ -45,8 +45,8 @@ void closeWindow(QPointer<QuestionWindow>& w)
 
 QuestionWindow* makeQuestionWindow()
 {
-    auto* w = new QuestionWindow(QuestionWindow::Style::Sizable, "frmQuestion", "Residence Questions",
-                                 QSize(10545, 1230));
+    auto* w =
+        new QuestionWindow(QuestionWindow::Style::Sizable, "frmQuestion", "Residence Questions", QSize(10545, 1230));
     buildQuestionPictures(w->form());
     return w;
 }
@@ -90,8 +90,10 @@ void cmdQuestion_Click(int Index)
 {
     if (shown(gQuestion)) return closeWindow(gQuestion);
     if (shown(gHealth)) return closeWindow(gHealth);
-    if (Index >= 0 && Index < int(std::size(kOpenings))) openQuestionWindow(Index);
-    else if (Index == 6) openHealthWindow();
+    if (Index >= 0 && Index < int(std::size(kOpenings)))
+        openQuestionWindow(Index);
+    else if (Index == 6)
+        openHealthWindow();
 }
 
 void setHealthQuestion(const QString& text)

@@ -13,8 +13,8 @@ struct Quarter {
 };
 
 const Quarter kQuarters[] = {
-    {1, 3, "2 1/4 years ago"},   {4, 6, "2 years ago"},   {7, 9, "1 3/4 years ago"}, {10, 12, "1 1/2 years ago"},
-    {13, 15, "1 1/4 years ago"}, {16, 18, "1 year ago"}, {19, 21, "9 months ago"},    {22, 24, "6 months ago"},
+    {1, 3, "2 1/4 years ago"},   {4, 6, "2 years ago"},  {7, 9, "1 3/4 years ago"}, {10, 12, "1 1/2 years ago"},
+    {13, 15, "1 1/4 years ago"}, {16, 18, "1 year ago"}, {19, 21, "9 months ago"},  {22, 24, "6 months ago"},
 };
 
 // Tab 1's heading numbers its months 125..148, so 25..48 mean months 1..24 again.
@@ -52,8 +52,7 @@ std::optional<QString> monthTooltip(int index)
 {
     const int m = index % 100;
     for (const Quarter& q : kQuarters)
-        if ((m >= q.first && m <= q.last) ||
-            (m >= q.first + kSecondNumbering && m <= q.last + kSecondNumbering))
+        if ((m >= q.first && m <= q.last) || (m >= q.first + kSecondNumbering && m <= q.last + kSecondNumbering))
             return QString(q.text);
     return std::nullopt;
 }

@@ -47,7 +47,8 @@ void deriveTypes(Domain& d)
             rs.setField("Type", r.type);
             if (then) then(r, rs);
         };
-        if (!d.matches) d.matches = [slot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*slot; };
+        if (!d.matches)
+            d.matches = [slot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*slot; };
     }
     if (d.typeList < 0 || d.listTypes.isEmpty()) return;
     const int tab = d.tab;
@@ -147,7 +148,8 @@ bool openDomainRecord(int tab)
     vp::reportStep(d.openTitle, cs().gErrMsg, [&] {
         const qint64 rowId = tabEntry(tab).openRowId;
         const qint16 key = openedKey(tab);
-        highlightRecord(d.openedRows ? d.openedRows() : rowNames(d), QString::number(key), rowId, rowId ? vp::kCells : key);
+        highlightRecord(d.openedRows ? d.openedRows() : rowNames(d), QString::number(key), rowId,
+                        rowId ? vp::kCells : key);
     });
     if (found) vp::reportStep(d.openTitle, cs().gErrMsg, [&] { call(d.afterOpen); });
     return found;

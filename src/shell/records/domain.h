@@ -52,7 +52,7 @@ struct Domain : TabHooks {
     // empty: the bound rows.
     std::function<QStringList()> openedRows;
 
-    Proc afterOpen;   // after a record was opened and highlighted
+    Proc afterOpen; // after a record was opened and highlighted
 };
 
 // Fills the tab's entry from the declaration and binds its rows.

@@ -18,7 +18,8 @@ double leadingNumber(const QString& text)
     qsizetype end = i;
     if (end < text.size() && (text.at(end) == u'+' || text.at(end) == u'-')) ++end;
     bool point = false;
-    while (end < text.size() && ((text.at(end).isDigit() && text.at(end).unicode() < 128) || (text.at(end) == u'.' && !point))) {
+    while (end < text.size() &&
+           ((text.at(end).isDigit() && text.at(end).unicode() < 128) || (text.at(end) == u'.' && !point))) {
         if (text.at(end) == u'.') point = true;
         ++end;
     }
@@ -35,9 +36,12 @@ DomainField markerField(const QString& field, const QString& control, int tab)
 QVariant readField(const DomainField& f)
 {
     switch (f.kind) {
-    case FieldKind::Text: return ui().text(f.control, f.index);
-    case FieldKind::Number: return vp::val(ui().text(f.control, f.index));
-    case FieldKind::LeadingNumber: return leadingNumber(ui().text(f.control, f.index));
+    case FieldKind::Text:
+        return ui().text(f.control, f.index);
+    case FieldKind::Number:
+        return vp::val(ui().text(f.control, f.index));
+    case FieldKind::LeadingNumber:
+        return leadingNumber(ui().text(f.control, f.index));
     case FieldKind::Date:
         try {
             return vp::dateFromText(ui().text(f.control, f.index));
@@ -65,7 +69,8 @@ void showField(const DomainField& f, const QVariant& v)
         (void)fieldText(v);
         ui().setText(f.control, QLocale::c().toString(v.toDate(), "MMM d, yyyy").toUpper(), f.index);
         return;
-    default: ui().setText(f.control, fieldText(v), f.index);
+    default:
+        ui().setText(f.control, fieldText(v), f.index);
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace vs {
 
-bool findRecord(int tab, const vp::Query& q, const QString& errTitle, const std::function<bool(const vp::Recordset&)>& matches)
+bool findRecord(int tab, const vp::Query& q, const QString& errTitle,
+                const std::function<bool(const vp::Recordset&)>& matches)
 {
     QString& errText = cs().gErrMsg;
     TabEntry& t = tabEntry(tab);

@@ -22,8 +22,7 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
     if (!pending) return false;
 
     writeEnteredPeriod(*rs, tab, withDuration, errTitle);
-    for (const FieldSource& f : fields)
-        vp::reportStep(errTitle, errText, [&] { rs->setField(f.field, f.value()); });
+    for (const FieldSource& f : fields) vp::reportStep(errTitle, errText, [&] { rs->setField(f.field, f.value()); });
     writeComputedPeriod(*rs, tab, errTitle, endReadAsStart);
 
     if (!vp::reportStep(errTitle, errText, [&] { rs->update(); })) return false;

@@ -51,8 +51,8 @@ QString describe(const Undrawn& u)
         line += n == 1 ? "1 row has " + u.wrong + " and is not drawn"
                        : QString::number(n) + " rows have " + u.wrong + " and are not drawn";
     else
-        line += (n == 1 ? QStringLiteral("1 row cannot be drawn") : QString::number(n) + " rows cannot be drawn") + " (" +
-                u.wrong + ")";
+        line += (n == 1 ? QStringLiteral("1 row cannot be drawn") : QString::number(n) + " rows cannot be drawn") +
+            " (" + u.wrong + ")";
     QStringList shown = u.rows.mid(0, 5);
     if (n > 5) shown << "…";
     return line + ": " + shown.join("; ") + ".";
@@ -105,7 +105,8 @@ void forgetUndrawnReports()
     undrawn().title.clear();
 }
 
-void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle, const std::function<void()>& clearRows,
+void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle,
+                  const std::function<void()>& clearRows,
                   const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne)
 {
     QString& errText = cs().gErrMsg;
@@ -122,8 +123,10 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
     std::vector<Undrawn> found;
     auto note = [&](const QString& wrong, const QString& row) {
         auto it = std::find_if(found.begin(), found.end(), [&](const Undrawn& u) { return u.wrong == wrong; });
-        if (it == found.end()) found.push_back({q.table, wrong, {row}});
-        else it->rows << row;
+        if (it == found.end())
+            found.push_back({q.table, wrong, {row}});
+        else
+            it->rows << row;
     };
     for (; !rs.eof(); rs.moveNext()) {
         StoredPeriod p;
@@ -155,8 +158,10 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
             drawOne(rs, p);
         } catch (const vp::VError& e) {
             // The store's refusal is told as such; a row that cannot be shown is gathered.
-            if (e.plain()) vp::reportError(errTitle, errText, e);
-            else note(e.description(), rowText());
+            if (e.plain())
+                vp::reportError(errTitle, errText, e);
+            else
+                note(e.description(), rowText());
         } catch (const std::exception& e) {
             note(QString::fromUtf8(e.what()), rowText());
         }

@@ -9,11 +9,11 @@
 namespace vs {
 
 struct StoredPeriod {
-    int start = 0;       // SIndex as stored
-    int end = 0;         // EIndex as stored
-    QString key;         // the EIndex text a drawn cell carries
-    qint64 rowId = 0;    // the stored row
-    CellSpan span;       // the cells to paint, clipped to the calendar
+    int start = 0; // SIndex as stored
+    int end = 0; // EIndex as stored
+    QString key; // the EIndex text a drawn cell carries
+    qint64 rowId = 0; // the stored row
+    CellSpan span; // the cells to paint, clipped to the calendar
     bool startOnCalendar() const { return start >= 1 && start <= 72; }
 };
 
@@ -21,7 +21,8 @@ struct StoredPeriod {
 // whose drawing fails. Such rows are told of in one message per user action, naming each table,
 // its rows and what is wrong, and each table only once per case opening. A query the store
 // refuses is reported and leaves the rows as they were.
-void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle, const std::function<void()>& clearRows,
+void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTitle,
+                  const std::function<void()>& clearRows,
                   const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne);
 // A case is being opened: its undrawable rows are told of afresh.
 void forgetUndrawnReports();

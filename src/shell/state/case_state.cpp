@@ -23,8 +23,15 @@ void closeDatabase()
 {
     CaseState& s = instance();
     // Recordsets end before the database they came from; a pending row is dropped unwritten.
-    s.gRsResp.reset(); s.gRsLan.reset(); s.gRsResAdd.reset(); s.gRsHH.reset(); s.gRsEmp.reset();
-    s.gRsUnemp.reset(); s.gRsTA.reset(); s.gRsHlth.reset(); s.gRsHlthQ.reset();
+    s.gRsResp.reset();
+    s.gRsLan.reset();
+    s.gRsResAdd.reset();
+    s.gRsHH.reset();
+    s.gRsEmp.reset();
+    s.gRsUnemp.reset();
+    s.gRsTA.reset();
+    s.gRsHlth.reset();
+    s.gRsHlthQ.reset();
     if (s.gDB) s.gDB->close();
     s.gDB.reset();
     s.gWS = false;
@@ -39,7 +46,8 @@ void resetCaseState()
 vp::Database& db()
 {
     CaseState& s = cs();
-    if (!s.gDB || !s.gDB->isOpen()) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
+    if (!s.gDB || !s.gDB->isOpen())
+        throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
     return *s.gDB;
 }
 

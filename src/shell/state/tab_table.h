@@ -16,8 +16,8 @@ using Proc = std::function<void()>;
 // What a domain tells the tab table about its tab: where its rows are kept and what it does
 // beyond the shell's own handling. The domain's declaration and the tab's entry both hold it.
 struct TabHooks {
-    QString panel;                         // the panel array: "picLan", …
-    QString table;                         // "tblLandmark"
+    QString panel; // the panel array: "picLan", …
+    QString table; // "tblLandmark"
     RecordsetSlot CaseState::*slot = nullptr;
     // The clicked-record key of the tab's rows.
     qint16 CaseState::*keySlot = nullptr;

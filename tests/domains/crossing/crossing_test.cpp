@@ -23,7 +23,8 @@ protected:
 
 TEST_F(Crossing, ASpellWithoutAnEmployerIsRedWhereAJobIsShown)
 {
-    db.exec("INSERT INTO tblUnemployment (SampleID, Type, SYear, SIndex, EIndex) VALUES ('0013-002', 'Looking', '1996', 18, '22')");
+    db.exec(
+        "INSERT INTO tblUnemployment (SampleID, Type, SYear, SIndex, EIndex) VALUES ('0013-002', 'Looking', '1996', 18, '22')");
     ASSERT_TRUE(openCase());
     selectTab(4);
     for (int k = 18; k <= 20; ++k) EXPECT_EQ(back("lblUnemp", k), ConflictRed) << k;
@@ -48,7 +49,8 @@ TEST_F(Crossing, TimeAwayIsRedOnlyWhereNoJobIsShown)
 TEST_F(Crossing, AJobSavedOnTheEmploymentTabIsReadByTheLaterTabs)
 {
     ASSERT_TRUE(openCase());
-    db.exec("INSERT INTO tblUnemployment (SampleID, Type, SYear, SIndex, EIndex) VALUES ('0013-002', 'Looking', '1996', 40, '42')");
+    db.exec(
+        "INSERT INTO tblUnemployment (SampleID, Type, SYear, SIndex, EIndex) VALUES ('0013-002', 'Looking', '1996', 40, '42')");
     // A second position of job 1 over cells 38..45, marked on its bottom lane.
     selectTab(3);
     clickCell("lblEmpB", 38);

@@ -18,10 +18,7 @@ struct Position {
     QString occupation, employer, payType, payRate, ratePer, hours, hoursPer, note;
 };
 
-QString lane(int job, bool top)
-{
-    return "lblEmp" + (job == 1 ? QString() : QString::number(job)) + (top ? "T" : "B");
-}
+QString lane(int job, bool top) { return "lblEmp" + (job == 1 ? QString() : QString::number(job)) + (top ? "T" : "B"); }
 
 class Employment : public AppTest {
 protected:
@@ -67,7 +64,8 @@ protected:
 
     // A drawn position: its inner cells a bar of `colour` carrying the end cell as key, its end
     // cells on their empty background with the marker letters.
-    void expectPosition(const QString& row, int start, int end, const QString& sMarker = "X", const QString& eMarker = "X")
+    void expectPosition(const QString& row, int start, int end, const QString& sMarker = "X",
+                        const QString& eMarker = "X")
     {
         const QString key = QString::number(end);
         for (int k = start + 1; k < end; ++k) {
@@ -319,7 +317,8 @@ TEST_F(Employment, NumbersFollowTheHighestStored)
 
     // A first row stored without an employer proposes none. New rows belong to the open case
     // whatever the identifier box shows.
-    db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '7', '1', 50, '52')");
+    db.exec(
+        "INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '7', '1', 50, '52')");
     selectTab(0);
     selectTab(3);
     type("txtSampleID", "0013-003");
@@ -336,7 +335,8 @@ TEST_F(Employment, NumbersFollowTheHighestStored)
     EXPECT_EQ(vs::cs().gRsEmp->field("PosNum").toString(), "1");
     EXPECT_EQ(vs::cs().gRsEmp->field("SampleID").toString(), "0013-002");
     clickButton("cmdCancel", 3);
-    db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '18', '1', 60, '61')");
+    db.exec(
+        "INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '18', '1', 60, '61')");
     selectTab(0);
     selectTab(3);
     boxes().shown.clear();
@@ -413,10 +413,11 @@ TEST_F(Employment, LeavingTheTabSavesAPositionWithAStartYearAndDrawsTheCueRows)
 TEST_F(Employment, StoredRowsOfEveryShapeAreDrawn)
 {
     // Stored end first, a job without lanes, one without an end cell.
-    db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex, SMarker, EMarker, Occupation, Employer) VALUES "
-            "('0013-002', '4', '1', 12, '8', 'X', 'P', 'Welder', NULL), "
-            "('0013-002', '25', '1', 30, '32', 'X', 'X', NULL, 'Yard'), "
-            "('0013-002', '4', '2', 40, NULL, 'X', 'X', 'Lost', 'Lost')");
+    db.exec(
+        "INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex, SMarker, EMarker, Occupation, Employer) VALUES "
+        "('0013-002', '4', '1', 12, '8', 'X', 'P', 'Welder', NULL), "
+        "('0013-002', '25', '1', 30, '32', 'X', 'X', NULL, 'Yard'), "
+        "('0013-002', '4', '2', 40, NULL, 'X', 'X', 'Lost', 'Lost')");
     selectTab(0);
     boxes().shown.clear();
     selectTab(3);

@@ -117,7 +117,8 @@ TEST_F(Health, ScreeningAnswersOpenTheirTabsAndAreStoredOnceCompleteInOneRow)
     chooseTab(1);
     EXPECT_EQ(inner().tab(), 0);
     ASSERT_EQ(boxes().shown.size(), 1u);
-    EXPECT_EQ(boxes().shown[0].text, "You have not answered any health history questions.  Please do so before continuing.");
+    EXPECT_EQ(boxes().shown[0].text,
+              "You have not answered any health history questions.  Please do so before continuing.");
     EXPECT_EQ(boxes().shown[0].title, "Vestorin");
     EXPECT_EQ(boxes().shown[0].icon, vp::MsgIcon::None);
     EXPECT_TRUE(f().get("picHlth", 2)->isHidden());
@@ -217,18 +218,21 @@ TEST_F(Health, AMedicationEventIsMarkedSavedDrawnAndCued)
     EXPECT_FALSE(f().get("picEnd", 6)->isEnabled());
     EXPECT_TRUE(f().get("picHlth", 3)->isHidden());
     EXPECT_FALSE(f().get("picHlth", 4)->isHidden());
-    EXPECT_EQ(f().text("Label2"), "Did you have more than one medication during this third of the month? If so how many?");
+    EXPECT_EQ(f().text("Label2"),
+              "Did you have more than one medication during this third of the month? If so how many?");
     EXPECT_FALSE(rowsOpen());
     EXPECT_EQ(boxes().shown.size(), 0u); // no question at either end
     type("Text1", "3");
     clickButton("cmdOK", 6);
 
     EXPECT_EQ(events(), 1);
-    EXPECT_EQ(healthField("SampleID || '|' || Diagnose || '|' || Type || '|' || SYear || SMonth || SBy3rd || '|' || SDay "
-                          "|| '|' || EYear || EMonth || Eby3rd || '|' || EDay || '|' || NumOfOcc",
-                          "1"),
-              "0013-002|HBP|M|1997MARMiddle||1997MARMiddle||3");
-    EXPECT_EQ(healthField("SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "1"), "44-44|1997-03-11|1997-03-11");
+    EXPECT_EQ(
+        healthField("SampleID || '|' || Diagnose || '|' || Type || '|' || SYear || SMonth || SBy3rd || '|' || SDay "
+                    "|| '|' || EYear || EMonth || Eby3rd || '|' || EDay || '|' || NumOfOcc",
+                    "1"),
+        "0013-002|HBP|M|1997MARMiddle||1997MARMiddle||3");
+    EXPECT_EQ(healthField("SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "1"),
+              "44-44|1997-03-11|1997-03-11");
     EXPECT_EQ(healthField("\"Better-Worst\" IS NULL", "1"), "1");
 
     expectEvent("lblHlth2", 44, HBPCyan, "M", "44");
@@ -247,15 +251,16 @@ TEST_F(Health, SymptomsStoreTheirBetterOrWorseAnswerAndCellOneAsksAboutBefore199
     openCondition({0, 1, 0, 0}, 2);
     addEvent("lblHlth", 10, {}, 1); // better
     addEvent("lblHlth", 20, {}, 0); // worse
-    addEvent("lblHlth", 30);        // never answered
+    addEvent("lblHlth", 30); // never answered
     EXPECT_EQ(healthField("group_concat(SIndex || ':' || coalesce(\"Better-Worst\", 'null') || ':' || NumOfOcc, ' ')",
                           "Type='S'"),
               "10:2: 20:1: 30:null:");
     expectEvent("lblHlth", 10, HBSMagenta, "2", "10");
     expectEvent("lblHlth", 20, HBSMagenta, "1", "20");
     expectEvent("lblHlth", 30, HBSMagenta, "S", "30");
-    EXPECT_EQ(cues("lblHlthPre1"), (std::map<int, std::pair<vp::Colour, QString>>{
-                                       {10, {HBSMagenta, "2"}}, {20, {HBSMagenta, "1"}}, {30, {HBSMagenta, "S"}}}));
+    EXPECT_EQ(cues("lblHlthPre1"),
+              (std::map<int, std::pair<vp::Colour, QString>>{
+                  {10, {HBSMagenta, "2"}}, {20, {HBSMagenta, "1"}}, {30, {HBSMagenta, "S"}}}));
 
     // Opened and saved again, an event never answered stays Null.
     clickCell("lblHlth", 30);
@@ -274,8 +279,9 @@ TEST_F(Health, SymptomsStoreTheirBetterOrWorseAnswerAndCellOneAsksAboutBefore199
     EXPECT_EQ(f().text("txtYear", 6), "P");
     EXPECT_EQ(f().text("txtYear1", 6), "P");
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("SYear || EYear || '|' || SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "SIndex=1"),
-              "PP|1-1|1996-01-01|1996-01-01");
+    EXPECT_EQ(
+        healthField("SYear || EYear || '|' || SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "SIndex=1"),
+        "PP|1-1|1996-01-01|1996-01-01");
     expectEvent("lblHlth", 1, HBSMagenta, "S", "1");
     expectEmpty("lblHlth", 2);
 
@@ -383,8 +389,9 @@ TEST_F(Health, SwitchingConditionsDrawsEachOnesEventsAndTheCueRowsShowAll)
     // Cue rows: every condition, in its colour, at the start cell.
     EXPECT_EQ(cues("lblHlthPre1"), (std::map<int, std::pair<vp::Colour, QString>>{{5, {HBPCyan, "1"}}}));
     EXPECT_EQ(cues("lblHlthPre2"), (std::map<int, std::pair<vp::Colour, QString>>{{5, {HBPCyan, "2"}}}));
-    EXPECT_EQ(cues("lblHlthPre3"), (std::map<int, std::pair<vp::Colour, QString>>{
-                                       {5, {HBSMagenta, "M"}}, {8, {CANLightBlue, "O"}}, {60, {CLDLightGreen, "V"}}}));
+    EXPECT_EQ(cues("lblHlthPre3"),
+              (std::map<int, std::pair<vp::Colour, QString>>{
+                  {5, {HBSMagenta, "M"}}, {8, {CANLightBlue, "O"}}, {60, {CLDLightGreen, "V"}}}));
     EXPECT_EQ(cues("lblHlthPre4"), (std::map<int, std::pair<vp::Colour, QString>>{{5, {CLDLightGreen, "H"}}}));
 
     chooseTab(4);
@@ -496,7 +503,8 @@ TEST_F(Health, ChoosingAConditionSetsTheQuestionWindowAndAnyChangeClosesIt)
     chooseTab(1);
     EXPECT_FALSE(vs::frmHlthQ() && vs::frmHlthQ()->isVisible());
     clickButton("cmdQuestion", 6);
-    EXPECT_EQ(vs::frmHlthQ()->form().text("Label1", 0), "When did a doctor first tell you that you had high blood pressure?");
+    EXPECT_EQ(vs::frmHlthQ()->form().text("Label1", 0),
+              "When did a doctor first tell you that you had high blood pressure?");
 }
 
 } // namespace

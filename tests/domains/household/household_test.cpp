@@ -58,8 +58,8 @@ protected:
     }
     void insert(const QString& perNum, int s, int e, const QString& more = "", const QString& values = "")
     {
-        db.exec("INSERT INTO tblHHComposition (SampleID, PerNum, SIndex, EIndex" + more + ") VALUES ('0013-002', '"
-                + perNum + "', " + QString::number(s) + ", '" + QString::number(e) + "'" + values + ")");
+        db.exec("INSERT INTO tblHHComposition (SampleID, PerNum, SIndex, EIndex" + more + ") VALUES ('0013-002', '" +
+                perNum + "', " + QString::number(s) + ", '" + QString::number(e) + "'" + values + ")");
     }
     QString field(const QString& f, const QString& where) const
     {
@@ -126,9 +126,10 @@ TEST_F(Household, MarkedPeriodIsStoredDrawnAndCued)
     EXPECT_EQ(field("cSDate || '|' || cEDate", all), "1996-03-11|1996-07-11");
     EXPECT_EQ(field("SYear || SMonth || SBy3rd || SDay || '|' || EYear || EMonth || Eby3rd || EDay", all),
               "1996MARMiddle|1996JULMiddle");
-    EXPECT_EQ(field("FName || '|' || LName || '|' || Age || '|' || CurAge || '|' || SMarker || '|' || EMarker || '|' || Note",
-                    all),
-              "Ann|Lee|34.0|36.0|B|X|aunt");
+    EXPECT_EQ(
+        field("FName || '|' || LName || '|' || Age || '|' || CurAge || '|' || SMarker || '|' || EMarker || '|' || Note",
+              all),
+        "Ann|Lee|34.0|36.0|B|X|aunt");
     EXPECT_EQ(field("DD || '|' || WW || '|' || MM || '|' || YY", all), "0.0|0.0|0.0|0.0");
 
     expectInside(3, 9, 19, "20");
@@ -155,9 +156,9 @@ TEST_F(Household, MarkedPeriodIsStoredDrawnAndCued)
 
 TEST_F(Household, ClickErrorsCarryTheirRowsTitles)
 {
-    const std::map<int, QString> titles = {{1, "Error-lblHH1_Click!"},   {3, "Error-lblhh3_Click!"},
-                                           {6, "Error-lblhh6_Click!"},   {7, "Error-lblHH7_Click!"},
-                                           {9, "Error-lblHH9_Click!"},   {10, "Error-lblhh10_Click!"},
+    const std::map<int, QString> titles = {{1, "Error-lblHH1_Click!"},  {3, "Error-lblhh3_Click!"},
+                                           {6, "Error-lblhh6_Click!"},  {7, "Error-lblHH7_Click!"},
+                                           {9, "Error-lblHH9_Click!"},  {10, "Error-lblhh10_Click!"},
                                            {20, "Error-lblhh20_Click!"}};
     const vs::Domain& d = vs::domainOf(2);
     ASSERT_EQ(d.rows.size(), 20u);
@@ -314,7 +315,8 @@ TEST_F(Household, StoredPeriodsOfEveryMemberAreDrawn)
     expectLetter(20, 50, "B");
     expectLetter(20, 45, "X");
     EXPECT_EQ(header(20)->caption(), "Di Ray");
-    expectCues({{5, " Gee, "}, {9, " Gee, "}, {50, "Di Ray, B"}, {45, "Di Ray, X"}, {60, "Ed Ng, O"}, {62, "Ed Ng, O"}});
+    expectCues(
+        {{5, " Gee, "}, {9, " Gee, "}, {50, "Di Ray, B"}, {45, "Di Ray, X"}, {60, "Ed Ng, O"}, {62, "Ed Ng, O"}});
 }
 
 TEST_F(Household, RowFifteenIsDrawnAndReopened)
@@ -342,7 +344,8 @@ TEST_F(Household, NewBeginsTheNextMemberUpToTheTwentieth)
         QStringList stored;
         int expected; // 0: nothing is begun
     };
-    const Case cases[] = {{{"1", "2", "7"}, 8}, {{"9", "10"}, 11}, {{"19"}, 20}, {{}, 0}, {{"20"}, 0}, {{"3", "20"}, 0}};
+    const Case cases[] = {{{"1", "2", "7"}, 8}, {{"9", "10"}, 11}, {{"19"}, 20}, {{}, 0},
+                          {{"20"}, 0},          {{"3", "20"}, 0}};
     for (const Case& c : cases) {
         db.exec("DELETE FROM tblHHComposition");
         for (const QString& n : c.stored) insert(n, 1, 2);

@@ -71,9 +71,15 @@ TEST_F(Interview, TypedTimesAndDatesAreStoredInTheirFormsAndOtherTextAsTyped)
     ASSERT_TRUE(openCase("0013-002"));
     const struct {
         QString typed, stored;
-    } times[] = {{"2:05 PM", "02:05 PM"}, {"2:5pm", "02:05 PM"},  {"2 pm", "02:00 PM"},
-                 {"14:05", "02:05 PM"},   {"12:30 AM", "12:30 AM"}, {"09:07:30 am", "09:07 AM"},
-                 {"", ""},                {"after lunch", "after lunch"}, {"25:00", "25:00"}};
+    } times[] = {{"2:05 PM", "02:05 PM"},
+                 {"2:5pm", "02:05 PM"},
+                 {"2 pm", "02:00 PM"},
+                 {"14:05", "02:05 PM"},
+                 {"12:30 AM", "12:30 AM"},
+                 {"09:07:30 am", "09:07 AM"},
+                 {"", ""},
+                 {"after lunch", "after lunch"},
+                 {"25:00", "25:00"}};
     for (const auto& t : times) {
         selectTab(0);
         type("txtIWETime", t.typed);

@@ -58,7 +58,10 @@ protected:
     }
     int rows() const { return scalar("SELECT count(*) FROM tblUnemployment").toInt(); }
     const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
-    bool panelOpen() { return !f().get<vp::Picture>("picUnemp", 0)->enabledFlag() && f().get("picUnemp", 1)->isHidden(); }
+    bool panelOpen()
+    {
+        return !f().get<vp::Picture>("picUnemp", 0)->enabledFlag() && f().get("picUnemp", 1)->isHidden();
+    }
     int pending() const { return vs::cs().gRsUnemp ? vs::cs().gRsUnemp->editMode() : int(vp::EditNone); }
 
     // Cells from..to of `row` drawn in `colour` with the hidden key `key`.
@@ -104,9 +107,10 @@ TEST_F(NoEmployer, MarkedLookingSpellIsStoredDrawnReopenedEditedAndDeleted)
     clickButton("cmdOK", 4);
 
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(field("SampleID || '|' || Type || '|' || SMonth || '|' || SIndex || '|' || EIndex || '|' || typeof(EIndex)",
-                    "1"),
-              "0013-002|Looking|SEP|25|27|text");
+    EXPECT_EQ(
+        field("SampleID || '|' || Type || '|' || SMonth || '|' || SIndex || '|' || EIndex || '|' || typeof(EIndex)",
+              "1"),
+        "0013-002|Looking|SEP|25|27|text");
     EXPECT_EQ(field("cSDate || '|' || cEDate", "1"), "1996-09-01|1996-09-21");
     EXPECT_EQ(field("SYear || SBy3rd || '|' || EYear || EMonth || Eby3rd", "1"), "1996First|1996SEPLast");
     EXPECT_EQ(field("Note || '|' || DD || '|' || WW", "1"), "looked at the mill|4.0|0.0");
@@ -280,10 +284,11 @@ TEST_F(NoEmployer, SpellsEndingInOneCellOpenByTheirOwnRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.exec("DELETE FROM tblUnemployment");
-        db.exec("INSERT INTO tblUnemployment (SampleID, Type, SYear, SMonth, SBy3rd, EYear, EMonth, Eby3rd, SIndex, EIndex, "
-                "Note) VALUES "
-                "('0013-002', 'Not Looking', '1996', 'MAR', 'Middle', '1996', 'APR', 'First', 8, '10', 'not looking'),"
-                "('0013-002', 'Looking', '1996', 'FEB', 'Middle', '1996', 'APR', 'First', 5, '10', 'looking')");
+        db.exec(
+            "INSERT INTO tblUnemployment (SampleID, Type, SYear, SMonth, SBy3rd, EYear, EMonth, Eby3rd, SIndex, EIndex, "
+            "Note) VALUES "
+            "('0013-002', 'Not Looking', '1996', 'MAR', 'Middle', '1996', 'APR', 'First', 8, '10', 'not looking'),"
+            "('0013-002', 'Looking', '1996', 'FEB', 'Middle', '1996', 'APR', 'First', 5, '10', 'looking')");
         selectTab(3);
         selectTab(4);
         expectDrawn(kLooking, 5, 7, SavedBlue, "10");

@@ -156,7 +156,8 @@ TEST_F(Residence, AddressPartsAreStoredAndShownExactly)
         {9, {"1 Main St", "Leeds", "", "", ""}, "1 Main St, Leeds,"},
         {12, {"", "Leeds", "WY", "82001", ""}, ", Leeds, WY 82001"},
         {15, {"", "", "", "", ""}, ", ,"},
-        {18, {"  O'Hara \"Flat\"  ", " New York ", "NY", "10001 ", "He said \"don't\" -- 'twice'"},
+        {18,
+         {"  O'Hara \"Flat\"  ", " New York ", "NY", "10001 ", "He said \"don't\" -- 'twice'"},
          "O'Hara \"Flat\"  ,  New York , NY 10001"},
     };
     for (const Case& c : cases) addResidence("lblAddT", c.cell, c.cell, c.typed);
@@ -242,7 +243,7 @@ TEST_F(Residence, OpenedResidenceIsEditedCancelledAndDeleted)
 
 TEST_F(Residence, EndClickPaintsTheRangeAndTheBottomRowRepaintsItsEnd)
 {
-    addResidence("lblAddT", 4, 13, kElm);  // top, key 13
+    addResidence("lblAddT", 4, 13, kElm); // top, key 13
     addResidence("lblAddT", 20, 25, kMill); // bottom, key 25
 
     struct Case {
@@ -349,13 +350,13 @@ TEST_F(Residence, StoredRowsOkCannotMakeAreDrawnWithoutHarm)
 {
     // Written by hand, as a damaged or foreign database might hold them.
     db.exec("INSERT INTO tblAddress (SampleID, SYear, Address, City, State, Zip, SIndex, EIndex) VALUES "
-            "('0013-002', '1996', NULL, 'Leeds', NULL, NULL, 5, '22'),"   // 18 cells, Null parts
-            "('0013-002', '1996', 'a', 'b', 'c', 'd', 10, '9'),"          // end one before start
-            "('0013-002', '1996', 'e', 'f', 'g', 'h', 30, '48'),"         // 19 cells
-            "('0013-002', '1996', 'i', 'j', 'k', 'l', 50, '45'),"         // end well before start
-            "('0013-002', '1996', 'm', 'n', 'o', 'p', NULL, '12'),"       // no start
-            "('0013-002', '1996', 'q', 'r', 's', 't', 80, '90'),"         // off the calendar
-            "('0099-999', '1996', 'x', 'y', 'z', 'w', 60, '61')");        // another case
+            "('0013-002', '1996', NULL, 'Leeds', NULL, NULL, 5, '22')," // 18 cells, Null parts
+            "('0013-002', '1996', 'a', 'b', 'c', 'd', 10, '9')," // end one before start
+            "('0013-002', '1996', 'e', 'f', 'g', 'h', 30, '48')," // 19 cells
+            "('0013-002', '1996', 'i', 'j', 'k', 'l', 50, '45')," // end well before start
+            "('0013-002', '1996', 'm', 'n', 'o', 'p', NULL, '12')," // no start
+            "('0013-002', '1996', 'q', 'r', 's', 't', 80, '90')," // off the calendar
+            "('0099-999', '1996', 'x', 'y', 'z', 'w', 60, '61')"); // another case
     selectTab(2);
     const size_t before = boxes().shown.size();
     selectTab(1);
@@ -363,8 +364,9 @@ TEST_F(Residence, StoredRowsOkCannotMakeAreDrawnWithoutHarm)
     // One message for both unreadable rows, naming the table and the rows.
     ASSERT_EQ(boxes().shown.size(), before + 1);
     EXPECT_EQ(boxes().shown[before].title, "Error-dispResAddTimeLine!");
-    EXPECT_EQ(boxes().shown[before].text, "tblAddress: 2 rows have a start or end that is not a calendar cell and are not "
-                                          "drawn: start empty, end 12; start 80, end 90.");
+    EXPECT_EQ(boxes().shown[before].text,
+              "tblAddress: 2 rows have a start or end that is not a calendar cell and are not "
+              "drawn: start empty, end 12; start 80, end 90.");
 
     expectBar("lblAddT", 5, 22, "22");
     expectCaption("lblAddTCap", 5, 18 * 165, 400, 60, ", Leeds,");

@@ -45,10 +45,11 @@ protected:
     void store(const std::vector<Stored>& spells)
     {
         for (const Stored& s : spells)
-            db.exec(QString("INSERT INTO tblTimeAway (SampleID, Type, SIndex, EIndex) VALUES ('0013-002', '%1', %2, '%3')")
-                        .arg(s.type)
-                        .arg(s.start)
-                        .arg(s.end));
+            db.exec(
+                QString("INSERT INTO tblTimeAway (SampleID, Type, SIndex, EIndex) VALUES ('0013-002', '%1', %2, '%3')")
+                    .arg(s.type)
+                    .arg(s.start)
+                    .arg(s.end));
     }
     // Marks start..end on `row`, types a note and presses OK.
     void addSpell(const QString& row, int start, int end, const QString& note = {})
@@ -116,7 +117,8 @@ TEST_F(TimeAway, MarkedSpellsAreBlueUnderAJobAndRedOutsideOneOrWhereTwoKindsMeet
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(field("SampleID || '|' || Type || '|' || SIndex || '|' || EIndex || '|' || typeof(EIndex)", "1"),
               "0013-002|Vacation|5|8|text");
-    EXPECT_EQ(field("SYear || SMonth || SBy3rd || '|' || EYear || EMonth || Eby3rd", "1"), "1996FEBMiddle|1996MARMiddle");
+    EXPECT_EQ(field("SYear || SMonth || SBy3rd || '|' || EYear || EMonth || Eby3rd", "1"),
+              "1996FEBMiddle|1996MARMiddle");
     EXPECT_EQ(field("cSDate || '|' || cEDate", "1"), "1996-02-11|1996-03-11");
     EXPECT_EQ(field("Note || '|' || DD || '|' || WW", "1"), "two weeks at the coast|14.0|0.0");
     EXPECT_FALSE(panelOpen());
@@ -163,22 +165,55 @@ TEST_F(TimeAway, StoredSpellsAreDrawnOnTheRowOfTheirKindWithTheirConflicts)
     };
     const Case cases[] = {
         {"under a job", {{"Vacation", 5, 8}}, 1, 20, {{"lblTA", 5, 8, SavedBlue, "8"}}, cells(5, 8), {}},
-        {"job ends inside", {{"Vacation", 5, 8}}, 1, 6,
-         {{"lblTA", 5, 6, SavedBlue, "8"}, {"lblTA", 7, 8, ConflictRed, "8"}}, cells(5, 8), cells(7, 8)},
-        {"two kinds overlap", {{"Vacation", 10, 20}, {"Strike", 15, 25}}, 1, 72,
-         {{"lblTA", 10, 14, SavedBlue, "20"}, {"lblTA", 15, 20, ConflictRed, "20"},
-          {"lblTA2", 15, 20, ConflictRed, "25"}, {"lblTA2", 21, 25, SavedBlue, "25"}},
-         cells(10, 25), cells(15, 20)},
-        {"three kinds in one cell", {{"Vacation", 30, 30}, {"Self", 30, 30}, {"Other", 30, 30}}, 1, 72,
-         {{"lblTA", 30, 30, ConflictRed, "30"}, {"lblTA4", 30, 30, ConflictRed, "30"}, {"lblTA5", 30, 30, ConflictRed, "30"}},
-         {30}, {30}},
-        {"one kind twice is no conflict", {{"Vacation", 10, 20}, {"Vacation", 15, 25}}, 1, 72,
-         {{"lblTA", 10, 14, SavedBlue, "20"}, {"lblTA", 15, 25, SavedBlue, "25"}}, cells(10, 25), {}},
-        {"lay-off on its own row, stored end first", {{"Laid Off", 20, 15}}, 1, 72,
-         {{"lblTA3", 15, 20, SavedBlue, "15"}}, cells(15, 20), {}},
+        {"job ends inside",
+         {{"Vacation", 5, 8}},
+         1,
+         6,
+         {{"lblTA", 5, 6, SavedBlue, "8"}, {"lblTA", 7, 8, ConflictRed, "8"}},
+         cells(5, 8),
+         cells(7, 8)},
+        {"two kinds overlap",
+         {{"Vacation", 10, 20}, {"Strike", 15, 25}},
+         1,
+         72,
+         {{"lblTA", 10, 14, SavedBlue, "20"},
+          {"lblTA", 15, 20, ConflictRed, "20"},
+          {"lblTA2", 15, 20, ConflictRed, "25"},
+          {"lblTA2", 21, 25, SavedBlue, "25"}},
+         cells(10, 25),
+         cells(15, 20)},
+        {"three kinds in one cell",
+         {{"Vacation", 30, 30}, {"Self", 30, 30}, {"Other", 30, 30}},
+         1,
+         72,
+         {{"lblTA", 30, 30, ConflictRed, "30"},
+          {"lblTA4", 30, 30, ConflictRed, "30"},
+          {"lblTA5", 30, 30, ConflictRed, "30"}},
+         {30},
+         {30}},
+        {"one kind twice is no conflict",
+         {{"Vacation", 10, 20}, {"Vacation", 15, 25}},
+         1,
+         72,
+         {{"lblTA", 10, 14, SavedBlue, "20"}, {"lblTA", 15, 25, SavedBlue, "25"}},
+         cells(10, 25),
+         {}},
+        {"lay-off on its own row, stored end first",
+         {{"Laid Off", 20, 15}},
+         1,
+         72,
+         {{"lblTA3", 15, 20, SavedBlue, "15"}},
+         cells(15, 20),
+         {}},
         {"no job at all", {{"Other", 40, 41}}, 0, 0, {{"lblTA5", 40, 41, ConflictRed, "41"}}, {40, 41}, {40, 41}},
         {"a kind spelled otherwise is not drawn", {{"vacation", 5, 8}, {"Sick", 9, 9}}, 1, 72, {}, {}, {}},
-        {"reaching past the calendar", {{"Self", 70, 74}}, 1, 72, {{"lblTA4", 70, 72, SavedBlue, "74"}}, cells(70, 72), {}},
+        {"reaching past the calendar",
+         {{"Self", 70, 74}},
+         1,
+         72,
+         {{"lblTA4", 70, 72, SavedBlue, "74"}},
+         cells(70, 72),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

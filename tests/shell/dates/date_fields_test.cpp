@@ -39,7 +39,7 @@ struct CellCase {
     bool isEnd;
     int cell;
     std::optional<MsgAnswer> answer; // the question expected, and its answer
-    QStringList fields;              // year, month, third afterwards
+    QStringList fields; // year, month, third afterwards
 };
 
 TEST_F(DateFields, FillsYearMonthAndThirdOfTheTabShownFromACell)
@@ -47,20 +47,13 @@ TEST_F(DateFields, FillsYearMonthAndThirdOfTheTabShownFromACell)
     const QString pre = "Is this a pre-1996 event?";
     const QString post = "Is this a post-1997/current event?";
     const CellCase cases[] = {
-        {0, false, 1, MsgAnswer::Yes, {"P", "JAN", "First"}},
-        {1, false, 1, MsgAnswer::No, {"1996", "JAN", "First"}},
-        {2, true, 72, MsgAnswer::Yes, {"P", "DEC", "Last"}},
-        {3, true, 72, MsgAnswer::No, {"1997", "DEC", "Last"}},
-        {4, true, 1, std::nullopt, {"1996", "JAN", "First"}},
-        {5, false, 72, std::nullopt, {"1997", "DEC", "Last"}},
-        {6, false, 36, std::nullopt, {"1996", "DEC", "Last"}},
-        {0, false, 37, std::nullopt, {"1997", "JAN", "First"}},
-        {1, false, 17, std::nullopt, {"1996", "JUN", "Middle"}},
-        {2, true, 53, std::nullopt, {"1997", "JUN", "Middle"}},
-        {3, true, 36, std::nullopt, {"1996", "DEC", "Last"}},
-        {4, false, 0, std::nullopt, {"1997", "DEC", "Last"}},
-        {5, false, 73, std::nullopt, {"1997", "DEC", "Last"}},
-        {6, true, 71, std::nullopt, {"1997", "DEC", "Middle"}},
+        {0, false, 1, MsgAnswer::Yes, {"P", "JAN", "First"}},    {1, false, 1, MsgAnswer::No, {"1996", "JAN", "First"}},
+        {2, true, 72, MsgAnswer::Yes, {"P", "DEC", "Last"}},     {3, true, 72, MsgAnswer::No, {"1997", "DEC", "Last"}},
+        {4, true, 1, std::nullopt, {"1996", "JAN", "First"}},    {5, false, 72, std::nullopt, {"1997", "DEC", "Last"}},
+        {6, false, 36, std::nullopt, {"1996", "DEC", "Last"}},   {0, false, 37, std::nullopt, {"1997", "JAN", "First"}},
+        {1, false, 17, std::nullopt, {"1996", "JUN", "Middle"}}, {2, true, 53, std::nullopt, {"1997", "JUN", "Middle"}},
+        {3, true, 36, std::nullopt, {"1996", "DEC", "Last"}},    {4, false, 0, std::nullopt, {"1997", "DEC", "Last"}},
+        {5, false, 73, std::nullopt, {"1997", "DEC", "Last"}},   {6, true, 71, std::nullopt, {"1997", "DEC", "Middle"}},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(QString("tab %1 %2 cell %3").arg(c.tab).arg(c.isEnd ? "end" : "start").arg(c.cell).toStdString());
@@ -167,9 +160,9 @@ TEST_F(DateFields, ClearingEmptiesTheDateFieldsOnlyAndOnlyOnTheTabShown)
     EXPECT_EQ(end(3), (QStringList{"", "JAN", "First"}));
     EXPECT_EQ(f().text("txtDay", 3), "");
     EXPECT_EQ(f().text("txtDay1", 3), "");
-    const QStringList kept = {f().text("txtDD", 3), f().text("txtWW", 3), f().text("txtMM", 3), f().text("txtYY", 3),
-                              f().text("cboSMarker", 3), f().text("cboEMarker", 3), f().text("cboEmp", 0),
-                              f().text("cboEmp", 1), f().text("cboEmp", 2)};
+    const QStringList kept = {f().text("txtDD", 3),  f().text("txtWW", 3),      f().text("txtMM", 3),
+                              f().text("txtYY", 3),  f().text("cboSMarker", 3), f().text("cboEMarker", 3),
+                              f().text("cboEmp", 0), f().text("cboEmp", 1),     f().text("cboEmp", 2)};
     EXPECT_EQ(kept, (QStringList{"1", "2", "3", "4", "X", "P", "Wage", "Month", "Day"}));
     EXPECT_EQ(start(2), (QStringList{"1997", "MAY", "Last"}));
     EXPECT_EQ(f().text("txtDay1", 2), "14");

@@ -22,9 +22,12 @@ QStringList barRows()
 {
     QStringList rows = {"lblLan", "lblAddT", "lblAddB"};
     rows << numbered("lblHH", 1, 20);
-    rows << "lblEmpT" << "lblEmpB";
+    rows << "lblEmpT"
+         << "lblEmpB";
     for (int n = 2; n <= 18; ++n) rows << QString("lblEmp%1T").arg(n) << QString("lblEmp%1B").arg(n);
-    rows << "lblUnemp" << "lblUnemp2" << "lblTA" << numbered("lblTA", 2, 5) << "lblHlth" << numbered("lblHlth", 2, 5);
+    rows << "lblUnemp"
+         << "lblUnemp2"
+         << "lblTA" << numbered("lblTA", 2, 5) << "lblHlth" << numbered("lblHlth", 2, 5);
     return rows;
 }
 
@@ -37,8 +40,8 @@ QStringList captionRows()
 
 QStringList cueRows()
 {
-    return numbered("lblLanPre", 1, 6) + numbered("lblAddPre", 2, 6) + numbered("lblHHPre", 3, 5)
-         + numbered("lblEmpPre", 4, 6) + numbered("lblHlthPre", 1, 4);
+    return numbered("lblLanPre", 1, 6) + numbered("lblAddPre", 2, 6) + numbered("lblHHPre", 3, 5) +
+        numbered("lblEmpPre", 4, 6) + numbered("lblHlthPre", 1, 4);
 }
 
 const QStringList kFlagRows = {"lblTAPre", "lblTAPre2"};

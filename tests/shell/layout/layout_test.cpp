@@ -90,10 +90,10 @@ TEST_F(LayoutTest, ArraysHaveExactlyTheListedElements)
             for (int k = 0; k <= 30; ++k)
                 EXPECT_EQ(f.has(name, k), c.elements.count(k) == 1) << full(name, k).toStdString();
 
-    for (const char* plain : {"SSTab1", "SSTab2", "txtSampleID", "txtName", "txtID", "txtIWName", "txtIWDate",
-                              "txtIWSTime", "txtLanETime", "txtIWETime", "txtUnemp", "txtTA", "Text1", "Label2",
-                              "cmdQuit1", "Picture3", "Picture4", "Picture5", "Picture9", "Picture10", "Picture11",
-                              "Picture12", "Picture15", "picTAScroll"})
+    for (const char* plain : {"SSTab1",    "SSTab2",     "txtSampleID", "txtName",    "txtID",     "txtIWName",
+                              "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime", "txtUnemp",  "txtTA",
+                              "Text1",     "Label2",     "cmdQuit1",    "Picture3",   "Picture4",  "Picture5",
+                              "Picture9",  "Picture10",  "Picture11",   "Picture12",  "Picture15", "picTAScroll"})
         EXPECT_TRUE(f.has(plain)) << plain;
     EXPECT_TRUE(f.has("Picture28", 0));
     EXPECT_TRUE(f.has("Label1", 0) && f.has("Label1", 6));
@@ -107,16 +107,16 @@ TEST_F(LayoutTest, ControlsAreOfTheirKind)
         const QMetaObject* kind;
     };
     const Case cases[] = {
-        {"txtYear", 0, &vp::MaskBox::staticMetaObject},    {"txtDay1", 6, &vp::MaskBox::staticMetaObject},
-        {"txtDD", 5, &vp::MaskBox::staticMetaObject},      {"txtIWSTime", -1, &vp::MaskBox::staticMetaObject},
+        {"txtYear", 0, &vp::MaskBox::staticMetaObject},      {"txtDay1", 6, &vp::MaskBox::staticMetaObject},
+        {"txtDD", 5, &vp::MaskBox::staticMetaObject},        {"txtIWSTime", -1, &vp::MaskBox::staticMetaObject},
         {"txtSampleID", -1, &vp::MaskBox::staticMetaObject}, {"txtRes", 0, &vp::TextBox::staticMetaObject},
-        {"txtRes", 4, &vp::MemoBox::staticMetaObject},     {"txtEmp", 4, &vp::MemoBox::staticMetaObject},
-        {"txtUnemp", -1, &vp::MemoBox::staticMetaObject},  {"txtTA", -1, &vp::MemoBox::staticMetaObject},
-        {"txtLan", 1, &vp::TextBox::staticMetaObject},     {"Text1", -1, &vp::TextBox::staticMetaObject},
-        {"cboMonth", 3, &vp::ComboList::staticMetaObject}, {"cboEmp", 1, &vp::ComboList::staticMetaObject},
-        {"Vscroll1", 2, &vp::ScrollBar::staticMetaObject}, {"ListBox1", 0, &vp::ListBox::staticMetaObject},
-        {"optNo", 2, &vp::OptionButton::staticMetaObject}, {"cmdQuit1", -1, &vp::Button::staticMetaObject},
-        {"lblRes", 3, &vp::Label::staticMetaObject},       {"picHH", 0, &vp::Picture::staticMetaObject},
+        {"txtRes", 4, &vp::MemoBox::staticMetaObject},       {"txtEmp", 4, &vp::MemoBox::staticMetaObject},
+        {"txtUnemp", -1, &vp::MemoBox::staticMetaObject},    {"txtTA", -1, &vp::MemoBox::staticMetaObject},
+        {"txtLan", 1, &vp::TextBox::staticMetaObject},       {"Text1", -1, &vp::TextBox::staticMetaObject},
+        {"cboMonth", 3, &vp::ComboList::staticMetaObject},   {"cboEmp", 1, &vp::ComboList::staticMetaObject},
+        {"Vscroll1", 2, &vp::ScrollBar::staticMetaObject},   {"ListBox1", 0, &vp::ListBox::staticMetaObject},
+        {"optNo", 2, &vp::OptionButton::staticMetaObject},   {"cmdQuit1", -1, &vp::Button::staticMetaObject},
+        {"lblRes", 3, &vp::Label::staticMetaObject},         {"picHH", 0, &vp::Picture::staticMetaObject},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.kind->cast(f.get(c.name, c.index))) << full(c.name, c.index).toStdString();
@@ -135,19 +135,19 @@ TEST_F(LayoutTest, ControlsSitInTheirContainers)
         const char* container;
     };
     const Case cases[] = {
-        {"txtYear", 3, "picStart(3)"},   {"cboEMarker", 2, "picEnd(2)"},     {"txtYY", 1, "picDuration(1)"},
-        {"picStart", 4, "picUnemp(2)"},  {"picEmp", 2, "SSTab1:3"},          {"picEmp", 1, "SSTab1:3"},
-        {"cmdOK", 5, "Picture1(21)"},    {"cmdNew", 0, "picLan(1)"},         {"lblRights", 4, "picUnemp(1)"},
-        {"txtEmp", 3, "Picture1(16)"},   {"ListBox1", 0, "SSTab1:4"},        {"ListBox1", 1, "SSTab1:5"},
-        {"picHH", 0, "Picture1(24)"},    {"picEmp", 0, "Picture1(25)"},      {"picTA", 0, "picTAScroll"},
-        {"picHlth", 0, "Picture1(26)"},  {"picLan", 0, "Picture1(8)"},       {"picUnemp", 0, "Picture2(8)"},
-        {"Vscroll1", 3, "Picture2(6)"},  {"picHeading", 2, "window"},        {"picHeading", 1, "Picture1(9)"},
-        {"picHeading", 11, "Picture2(12)"}, {"SSTab2", -1, "SSTab1:6"},      {"Picture3", -1, "SSTab2:0"},
-        {"optYes", 2, "Frame1(1)"},      {"Frame1", 3, "Picture3"},          {"picHlth", 1, "picHlth(2)"},
-        {"picStart", 6, "picHlth(2)"},   {"cmdDelete", 6, "Picture1(23)"},   {"cmdNew", 6, "picHlth(1)"},
-        {"Text1", -1, "picHlth(4)"},     {"optBetter", 1, "picHlth(3)"},     {"Picture1", 2, "Picture10"},
-        {"Picture1", 5, "Picture28(0)"}, {"txtSampleID", -1, "Picture1(6)"}, {"txtIWETime", -1, "Picture5"},
-        {"lblRes", 20, "picHH(0)"},      {"Label4", 18, "picEmp(0)"},        {"lblType", 4, "Picture4"},
+        {"txtYear", 3, "picStart(3)"},      {"cboEMarker", 2, "picEnd(2)"},     {"txtYY", 1, "picDuration(1)"},
+        {"picStart", 4, "picUnemp(2)"},     {"picEmp", 2, "SSTab1:3"},          {"picEmp", 1, "SSTab1:3"},
+        {"cmdOK", 5, "Picture1(21)"},       {"cmdNew", 0, "picLan(1)"},         {"lblRights", 4, "picUnemp(1)"},
+        {"txtEmp", 3, "Picture1(16)"},      {"ListBox1", 0, "SSTab1:4"},        {"ListBox1", 1, "SSTab1:5"},
+        {"picHH", 0, "Picture1(24)"},       {"picEmp", 0, "Picture1(25)"},      {"picTA", 0, "picTAScroll"},
+        {"picHlth", 0, "Picture1(26)"},     {"picLan", 0, "Picture1(8)"},       {"picUnemp", 0, "Picture2(8)"},
+        {"Vscroll1", 3, "Picture2(6)"},     {"picHeading", 2, "window"},        {"picHeading", 1, "Picture1(9)"},
+        {"picHeading", 11, "Picture2(12)"}, {"SSTab2", -1, "SSTab1:6"},         {"Picture3", -1, "SSTab2:0"},
+        {"optYes", 2, "Frame1(1)"},         {"Frame1", 3, "Picture3"},          {"picHlth", 1, "picHlth(2)"},
+        {"picStart", 6, "picHlth(2)"},      {"cmdDelete", 6, "Picture1(23)"},   {"cmdNew", 6, "picHlth(1)"},
+        {"Text1", -1, "picHlth(4)"},        {"optBetter", 1, "picHlth(3)"},     {"Picture1", 2, "Picture10"},
+        {"Picture1", 5, "Picture28(0)"},    {"txtSampleID", -1, "Picture1(6)"}, {"txtIWETime", -1, "Picture5"},
+        {"lblRes", 20, "picHH(0)"},         {"Label4", 18, "picEmp(0)"},        {"lblType", 4, "Picture4"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(containerOf(c.name, c.index), c.container) << full(c.name, c.index).toStdString();
@@ -161,38 +161,22 @@ TEST_F(LayoutTest, ControlsSitWhereDesigned)
         QRect twips;
     };
     const Case cases[] = {
-        {"SSTab1", -1, {0, 0, 11960, 8085}},
-        {"SSTab2", -1, {0, 2880, 11880, 5115}},
-        {"picHeading", 2, {150, 510, 11535, 495}},
-        {"picEmp", 2, {120, 5880, 11775, 2055}},
-        {"picEmp", 1, {120, 5880, 11775, 2055}},
-        {"picEnd", 1, {3600, 0, 3615, 855}},
-        {"cbo3rd", 2, {1440, 480, 1095, 315}},
-        {"cboSMarker", 3, {3000, 480, 510, 315}},
-        {"cbo3rd1", 5, {1560, 480, 1455, 315}},
-        {"txtWW", 0, {720, 480, 495, 315}},
-        {"txtRes", 3, {8640, 120, 975, 315}},
-        {"cboEmp", 1, {5640, 360, 975, 315}},
-        {"cmdDelete", 2, {240, 1440, 1215, 375}},
-        {"cmdNew", 4, {240, 840, 2775, 375}},
-        {"lblRights", 3, {5640, 1800, 6015, 255}},
-        {"Picture1", 17, {9720, 0, 1815, 2415}},
-        {"ListBox1", 1, {390, 5640, 2775, 1035}},
-        {"picHH", 0, {0, 0, 11535, 9765}},
-        {"Picture1", 25, {0, 840, 11535, 2775}},
-        {"Vscroll1", 6, {11520, 600, 220, 2855}},
-        {"Picture28", 0, {120, 480, 11775, 2370}},
-        {"Picture1", 5, {0, 480, 11535, 1960}},
-        {"lblRes", 20, {0, 9120, 11535, 255}},
-        {"Label4", 18, {0, 18360, 11535, 255}},
-        {"txtSampleID", -1, {360, 600, 975, 285}},
-        {"txtLanETime", -1, {2280, 240, 1095, 285}},
-        {"picHlth", 1, {-240, -120, 12015, 1215}},
-        {"picEnd", 6, {4920, 0, 4815, 615}},
-        {"cmdCancel", 6, {120, 380, 1455, 255}},
-        {"lblType", 3, {8160, 0, 1695, 195}},
-        {"Frame1", 2, {480, 2640, 2655, 315}},
-        {"optNo", 1, {1200, 0, 975, 255}},
+        {"SSTab1", -1, {0, 0, 11960, 8085}},       {"SSTab2", -1, {0, 2880, 11880, 5115}},
+        {"picHeading", 2, {150, 510, 11535, 495}}, {"picEmp", 2, {120, 5880, 11775, 2055}},
+        {"picEmp", 1, {120, 5880, 11775, 2055}},   {"picEnd", 1, {3600, 0, 3615, 855}},
+        {"cbo3rd", 2, {1440, 480, 1095, 315}},     {"cboSMarker", 3, {3000, 480, 510, 315}},
+        {"cbo3rd1", 5, {1560, 480, 1455, 315}},    {"txtWW", 0, {720, 480, 495, 315}},
+        {"txtRes", 3, {8640, 120, 975, 315}},      {"cboEmp", 1, {5640, 360, 975, 315}},
+        {"cmdDelete", 2, {240, 1440, 1215, 375}},  {"cmdNew", 4, {240, 840, 2775, 375}},
+        {"lblRights", 3, {5640, 1800, 6015, 255}}, {"Picture1", 17, {9720, 0, 1815, 2415}},
+        {"ListBox1", 1, {390, 5640, 2775, 1035}},  {"picHH", 0, {0, 0, 11535, 9765}},
+        {"Picture1", 25, {0, 840, 11535, 2775}},   {"Vscroll1", 6, {11520, 600, 220, 2855}},
+        {"Picture28", 0, {120, 480, 11775, 2370}}, {"Picture1", 5, {0, 480, 11535, 1960}},
+        {"lblRes", 20, {0, 9120, 11535, 255}},     {"Label4", 18, {0, 18360, 11535, 255}},
+        {"txtSampleID", -1, {360, 600, 975, 285}}, {"txtLanETime", -1, {2280, 240, 1095, 285}},
+        {"picHlth", 1, {-240, -120, 12015, 1215}}, {"picEnd", 6, {4920, 0, 4815, 615}},
+        {"cmdCancel", 6, {120, 380, 1455, 255}},   {"lblType", 3, {8160, 0, 1695, 195}},
+        {"Frame1", 2, {480, 2640, 2655, 315}},     {"optNo", 1, {1200, 0, 975, 255}},
     };
     for (const Case& c : cases) EXPECT_EQ(rect(c.name, c.index), c.twips) << full(c.name, c.index).toStdString();
     EXPECT_EQ(rect("txtYear", 6).topLeft(), QPoint(1080, 240));
@@ -240,10 +224,14 @@ TEST_F(LayoutTest, CaptionsAndItems)
         EXPECT_EQ(f.get<QAbstractButton>(c.name, c.index)->text(), c.caption) << full(c.name, c.index).toStdString();
 
     const Case labels[] = {
-        {"Label1", 1, "Landmark Events Data Entry Window"}, {"Label1", 0, "Residence Data Entry Window"},
-        {"Label1", 3, "Employment Data Entry Window"},      {"Label1", 6, "Health History Data Entry Window"},
-        {"lblRes", 1, "Resident# 1"},                       {"lblRes", 20, "Resident# 20"},
-        {"Label4", 13, "Job# 13"},                          {"lblType", 2, "High Blood Sugar"},
+        {"Label1", 1, "Landmark Events Data Entry Window"},
+        {"Label1", 0, "Residence Data Entry Window"},
+        {"Label1", 3, "Employment Data Entry Window"},
+        {"Label1", 6, "Health History Data Entry Window"},
+        {"lblRes", 1, "Resident# 1"},
+        {"lblRes", 20, "Resident# 20"},
+        {"Label4", 13, "Job# 13"},
+        {"lblType", 2, "High Blood Sugar"},
     };
     for (const Case& c : labels) EXPECT_EQ(label(c.name, c.index)->caption(), c.caption);
 
@@ -253,8 +241,8 @@ TEST_F(LayoutTest, CaptionsAndItems)
     EXPECT_EQ(captionsIn("picDuration(2)"), (QStringList{"Duration", "Day", "Week", "Month", "Year"}));
     EXPECT_EQ(captionsIn("picTA(0)"),
               (QStringList{"Vacation", "On Strike", "Temporarily Laid Off", "Self Sick", "Other Sick"}));
-    EXPECT_EQ(captionsIn("Picture1(3)"), (QStringList{"Landmark Events", "Resident's Address", "Household Composition",
-                                                      "Employment Summary"}));
+    EXPECT_EQ(captionsIn("Picture1(3)"),
+              (QStringList{"Landmark Events", "Resident's Address", "Household Composition", "Employment Summary"}));
 
     auto items = [&](int k) {
         QStringList out;
@@ -299,8 +287,8 @@ TEST_F(LayoutTest, TextBoxesTakeTheirMaximumLengths)
         int max;
     };
     const Case lineBoxes[] = {
-        {"txtYear", 0, 4}, {"txtYear1", 6, 4}, {"txtDay", 2, 2}, {"txtDay1", 5, 2},  {"txtDD", 3, 3},
-        {"txtYY", 0, 3},   {"txtRes", 0, 30},  {"txtRes", 1, 20}, {"txtRes", 2, 2},  {"txtRes", 3, 10},
+        {"txtYear", 0, 4}, {"txtYear1", 6, 4}, {"txtDay", 2, 2},  {"txtDay1", 5, 2},      {"txtDD", 3, 3},
+        {"txtYY", 0, 3},   {"txtRes", 0, 30},  {"txtRes", 1, 20}, {"txtRes", 2, 2},       {"txtRes", 3, 10},
         {"txtHH", 2, 3},   {"txtHH", 3, 3},    {"Text1", -1, 1},  {"txtSampleID", -1, 8},
     };
     for (const Case& c : lineBoxes)
@@ -402,8 +390,8 @@ TEST_F(LayoutTest, HeadingsCarrySeasonsAndMonthsInCalendarOrder)
         int firstMonth;
         int firstSeason;
     };
-    const Heading headings[] = {{3, 1, 24},    {2, 101, 16},  {1, 125, 8},   {5, 225, 40},
-                                {7, 325, 56},  {8, 425, 64},  {10, 525, 80}, {11, 625, 88}};
+    const Heading headings[] = {{3, 1, 24},   {2, 101, 16}, {1, 125, 8},   {5, 225, 40},
+                                {7, 325, 56}, {8, 425, 64}, {10, 525, 80}, {11, 625, 88}};
     const QStringList months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     const QStringList seasons = {"Winter 1996", "Spring 1996", "Summer 1996", "Fall 1996",
                                  "Winter 1997", "Spring 1997", "Summer 1997", "Fall 1997"};
@@ -430,14 +418,14 @@ TEST_F(LayoutTest, HeadingsCarrySeasonsAndMonthsInCalendarOrder)
     EXPECT_EQ(label("lblMonth", 648)->caption(), "DEC");
     // Spring and fall months are shaded, the others plain; all in window text.
     EXPECT_EQ(label("lblMonth", 125)->backColour(), sys::Window);
-    EXPECT_EQ(label("lblMonth", 127)->backColour(), sys::ActiveBorder);   // March 1996
-    EXPECT_EQ(label("lblMonth", 645)->backColour(), sys::ActiveBorder);   // September 1997
-    EXPECT_EQ(label("lblMonth", 648)->backColour(), sys::Window);         // December 1997
+    EXPECT_EQ(label("lblMonth", 127)->backColour(), sys::ActiveBorder); // March 1996
+    EXPECT_EQ(label("lblMonth", 645)->backColour(), sys::ActiveBorder); // September 1997
+    EXPECT_EQ(label("lblMonth", 648)->backColour(), sys::Window); // December 1997
     EXPECT_EQ(label("lblMonth", 648)->foreColour(), sys::WindowText);
     EXPECT_EQ(rect("lblSeason", 24), QRect(0, 0, 975, 255));
     EXPECT_EQ(rect("lblSeason", 31), QRect(9600, 0, 1455, 255));
     EXPECT_EQ(label("lblSeason", 16)->backColour(), sys::HighlightText); // Winter 1996
-    EXPECT_EQ(label("lblSeason", 17)->backColour(), sys::ButtonFace);    // Spring 1996
+    EXPECT_EQ(label("lblSeason", 17)->backColour(), sys::ButtonFace); // Spring 1996
     EXPECT_EQ(label("lblSeason", 18)->backColour(), sys::HighlightText); // Summer 1996
 }
 
@@ -463,8 +451,17 @@ TEST_F(LayoutTest, KeyboardOrderRunsThroughTheFieldsTabByTab)
         for (const char* field : domainFields[k])
             if (field) expected << field;
     }
-    expected << "cbo3rd1(6)" << "cboMonth1(6)" << "txtYear1(6)" << "txtDay1(6)" << "cbo3rd(6)" << "cboMonth(6)"
-             << "txtYear(6)" << "txtDay(6)" << "optBetter(1)" << "optBetter(0)" << "Text1";
+    expected << "cbo3rd1(6)"
+             << "cboMonth1(6)"
+             << "txtYear1(6)"
+             << "txtDay1(6)"
+             << "cbo3rd(6)"
+             << "cboMonth(6)"
+             << "txtYear(6)"
+             << "txtDay(6)"
+             << "optBetter(1)"
+             << "optBetter(0)"
+             << "Text1";
 
     // Walk the window's focus chain once round and keep the fields named above. The chain holds
     // only what is built; every page is built here, in an order other than the tabs', as a user
@@ -502,8 +499,12 @@ QStringList describe(vp::Form& f)
         if (w->objectName().isEmpty() || !f.has(w->objectName())) continue;
         out << QString("%1 %2 %3,%4,%5,%6 hidden=%7 enabled=%8 %9")
                    .arg(where(w), w->metaObject()->className())
-                   .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
-                   .arg(w->isHidden()).arg(w->isEnabled())
+                   .arg(w->x())
+                   .arg(w->y())
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(w->isHidden())
+                   .arg(w->isEnabled())
                    .arg(w->font().toString());
     }
     out.sort();

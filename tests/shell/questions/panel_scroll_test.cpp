@@ -24,7 +24,7 @@ TEST_F(PanelScrolling, BarsMoveTheirPanelsUpByTheirValue)
         {2, action(QAbstractSlider::SliderPageStepAdd), "picHH", -1000},
         {2, action(QAbstractSlider::SliderToMaximum), "picHH", -6600},
         {2, action(QAbstractSlider::SliderSingleStepAdd), "picHH", -6600}, // stays at the end
-        {3, action(QAbstractSlider::SliderToMaximum), "picEmp", -16700},   // jobs 17 and 18 in view
+        {3, action(QAbstractSlider::SliderToMaximum), "picEmp", -16700}, // jobs 17 and 18 in view
         {3, action(QAbstractSlider::SliderPageStepSub), "picEmp", -16100},
         {3, value(0), "picEmp", 0},
         {2, action(QAbstractSlider::SliderSingleStepSub), "picHH", -6200}, // the other panel kept its place

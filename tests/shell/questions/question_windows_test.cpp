@@ -103,8 +103,9 @@ TEST_F(QuestionWindows, TheScriptsReadAsWritten)
     // The time-away questions sit in their own, hidden picture.
     EXPECT_EQ(emp.get("Label1", 9)->parentWidget()->objectName(), "picTA");
     EXPECT_FALSE(emp.get("Label1", 9)->isVisibleTo(vs::frmQuestion()));
-    EXPECT_EQ(emp.text("Label1", 11), "(3)  LAID OFF: Did you miss any work because you were temporarily laid off in "
-                                      "1996? in 1997? How much work did you miss? When was that?");
+    EXPECT_EQ(emp.text("Label1", 11),
+              "(3)  LAID OFF: Did you miss any work because you were temporarily laid off in "
+              "1996? in 1997? How much work did you miss? When was that?");
 }
 
 TEST_F(QuestionWindows, HealthWindowShowsTheChosenConditionsQuestion)
@@ -116,8 +117,9 @@ TEST_F(QuestionWindows, HealthWindowShowsTheChosenConditionsQuestion)
     EXPECT_EQ(w->windowTitle(), "Health History Questions");
     EXPECT_EQ(w->form().text("Label1", 0), "Text1"); // no condition chosen yet this run
     EXPECT_EQ(w->form().text("Label2", 1), "2. ");
-    EXPECT_EQ(w->form().text("Label1", 2), "Were there any periods of time in which your symptom were worst than "
-                                           "usual? If so, when did these periods occur? ");
+    EXPECT_EQ(w->form().text("Label1", 2),
+              "Were there any periods of time in which your symptom were worst than "
+              "usual? If so, when did these periods occur? ");
     EXPECT_EQ(w->minimumSize(), w->maximumSize()); // a fixed dialog
     EXPECT_EQ(w->size(), QSize(vp::twipsToPx(10020), vp::twipsToPx(1830)));
 

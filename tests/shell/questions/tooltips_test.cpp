@@ -58,7 +58,7 @@ TEST_F(Tooltips, MonthHeadingsTellHowLongAgoTheirQuarterLies)
     } cases[] = {
         {1, "2 1/4 years ago"},   {101, "2 1/4 years ago"}, {125, "2 1/4 years ago"}, {3, "2 1/4 years ago"},
         {4, "2 years ago"},       {130, "2 years ago"},     {7, "1 3/4 years ago"},   {333, "1 3/4 years ago"},
-        {10, "1 1/2 years ago"},  {134, "1 1/2 years ago"},  {112, "1 1/2 years ago"}, {13, "1 1/4 years ago"},
+        {10, "1 1/2 years ago"},  {134, "1 1/2 years ago"}, {112, "1 1/2 years ago"}, {13, "1 1/4 years ago"},
         {437, "1 1/4 years ago"}, {18, "1 year ago"},       {240, "1 year ago"},      {19, "9 months ago"},
         {545, "9 months ago"},    {24, "6 months ago"},     {148, "6 months ago"},    {648, "6 months ago"},
     };

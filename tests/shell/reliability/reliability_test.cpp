@@ -59,8 +59,8 @@ protected:
     QString inUse() const
     {
         return "The case file " + db.path() +
-               " is in use by another program.  Nothing was stored, and the work on screen is kept.  Try again when "
-               "the other program has let go of it.";
+            " is in use by another program.  Nothing was stored, and the work on screen is kept.  Try again when "
+            "the other program has let go of it.";
     }
     void markEvent(int start, int end, const QString& event)
     {
@@ -248,11 +248,12 @@ TEST_F(Refusal, StoredRowsTheProgramCannotDrawAreToldOncePerCaseOpening)
     db.exec("INSERT INTO tblAddress (SampleID, SIndex, EIndex, City) VALUES ('0013-002', 7, 'seven', 'Leeds')");
     ASSERT_TRUE(openCase("0013-002"));
     ASSERT_EQ(shown(), 1u);
-    EXPECT_EQ(lastText(), "tblLandmark: 5 rows have a start or end that is not a calendar cell and are not drawn: "
-                          "start empty, end empty; start abc, end 9; start -5, end -3; start 1000, end 1001; "
-                          "start binary data, end 5.\n"
-                          "tblAddress: 1 row has a start or end that is not a calendar cell and is not drawn: "
-                          "start 7, end seven.");
+    EXPECT_EQ(lastText(),
+              "tblLandmark: 5 rows have a start or end that is not a calendar cell and are not drawn: "
+              "start empty, end empty; start abc, end 9; start -5, end -3; start 1000, end 1001; "
+              "start binary data, end 5.\n"
+              "tblAddress: 1 row has a start or end that is not a calendar cell and is not drawn: "
+              "start 7, end seven.");
     EXPECT_EQ(f().row("lblLan")->cell(2).back, vs::CellColour::SavedBlue);
 
     // Redraws of the same case say nothing more.
@@ -273,9 +274,10 @@ TEST_F(Refusal, ATableDroppedWhileTheProgramRunsIsToldOncePerActionInPlainWords)
     db.exec("DROP TABLE tblAddress");
     selectTab(1);
     ASSERT_EQ(shown(), 1u);
-    EXPECT_EQ(lastText(), "The case file " + db.path() +
-                              " has no table tblAddress any more, so nothing can be read from or stored in it.  The "
-                              "work on screen is kept.  Close the program and have the file restored from a copy.");
+    EXPECT_EQ(lastText(),
+              "The case file " + db.path() +
+                  " has no table tblAddress any more, so nothing can be read from or stored in it.  The "
+                  "work on screen is kept.  Close the program and have the file restored from a copy.");
     // Opening the case again draws every tab: still one message.
     ASSERT_TRUE(openCase("0013-002"));
     EXPECT_EQ(shown(), 2u);
@@ -350,7 +352,8 @@ TEST_F(ReadOnlyFile, OpensForViewingAndKeepsWhatCannotBeSaved)
 {
     ASSERT_EQ(startBoxes, 1u);
     EXPECT_EQ(boxes().shown[0].text,
-              "The case database " + db.path() + " is read-only.  Cases can be opened and viewed, but nothing can be saved.");
+              "The case database " + db.path() +
+                  " is read-only.  Cases can be opened and viewed, but nothing can be saved.");
     EXPECT_EQ(shown(), 0u);
 
     // Nothing typed: tab changes store nothing and say nothing.
@@ -361,9 +364,10 @@ TEST_F(ReadOnlyFile, OpensForViewingAndKeepsWhatCannotBeSaved)
     type("txtID", "77");
     selectTab(1);
     ASSERT_EQ(shown(), 1u);
-    EXPECT_EQ(lastText(), "The case file " + db.path() +
-                              " is read-only, so nothing can be saved in it.  Nothing was stored, and the work on "
-                              "screen is kept.");
+    EXPECT_EQ(lastText(),
+              "The case file " + db.path() +
+                  " is read-only, so nothing can be saved in it.  Nothing was stored, and the work on "
+                  "screen is kept.");
     // Coming back is no new try: nothing can be saved until the file is writable.
     selectTab(0);
     EXPECT_EQ(shown(), 1u);
@@ -388,7 +392,10 @@ void damagePage(const vt::TempDatabase& db)
 {
     QString rows;
     for (int i = 0; i < 300; ++i)
-        rows += QString("%1('0013-002', %2, '%2', '%3')").arg(i ? "," : "").arg(i % 72 + 1).arg(QString(80, QChar('a' + i % 26)));
+        rows += QString("%1('0013-002', %2, '%2', '%3')")
+                    .arg(i ? "," : "")
+                    .arg(i % 72 + 1)
+                    .arg(QString(80, QChar('a' + i % 26)));
     db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES " + rows);
     const int page = db.scalar("PRAGMA page_size").toInt();
     const int root = db.scalar("SELECT rootpage FROM sqlite_master WHERE name='tblLandmark'").toInt();
@@ -418,7 +425,8 @@ TEST(FileCheckedAtStart, ADamagedFileOrAMissingTableOrColumnEndsTheProgramWithOn
         EXPECT_EQ(program, nullptr);
         ASSERT_EQ(services.boxes().shown.size(), 1u);
         const QString text = services.boxes().shown[0].text;
-        EXPECT_TRUE(text.startsWith("The case database " + db.path() + " cannot be used: " + c.told)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith("The case database " + db.path() + " cannot be used: " + c.told))
+            << text.toStdString();
         EXPECT_TRUE(text.endsWith(".  The program will end.")) << text.toStdString();
         EXPECT_EQ(services.boxes().shown[0].icon, vp::MsgIcon::Critical);
     }
@@ -437,7 +445,8 @@ TEST(FileCheckedAtStart, AFileHeldByAnotherProgramAtStartIsToldOnce)
     vp::Database::setLockWait(5000);
     ASSERT_EQ(services.boxes().shown.size(), 1u);
     EXPECT_EQ(services.boxes().shown[0].text,
-              "The case database " + db.path() + " cannot be used: it is in use by another program.  The program will end.");
+              "The case database " + db.path() +
+                  " cannot be used: it is in use by another program.  The program will end.");
 }
 
 } // namespace

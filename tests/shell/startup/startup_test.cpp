@@ -60,7 +60,7 @@ TEST(Startup, TheOtherTabsPagesAreBuiltWhenFirstNeeded)
     auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
     ASSERT_TRUE(program);
     vp::Form& f = program->window().form();
-    const std::pair<const char*, int> onLaterPages[] = {{"txtRes", 0}, {"txtHH", 0}, {"txtEmp", 0},
+    const std::pair<const char*, int> onLaterPages[] = {{"txtRes", 0},    {"txtHH", 0},  {"txtEmp", 0},
                                                         {"txtUnemp", -1}, {"txtTA", -1}, {"SSTab2", -1}};
     for (const auto& [name, index] : onLaterPages) {
         EXPECT_FALSE(f.made(name, index)) << name;

@@ -103,7 +103,7 @@ void wireHealthEndFields()
             auto* from = f.get<QLineEdit>(start, kTab);
             auto* to = f.get<QLineEdit>(end, kTab);
             QObject::connect(from, &QLineEdit::textChanged, to,
-                             [start, end] { ui().setText(end, ui().text(start, kTab), kTab); });
+                             [s = start, e = end] { ui().setText(e, ui().text(s, kTab), kTab); });
         }
         for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
             auto* from = f.get<QComboBox>(start, kTab);

@@ -127,8 +127,9 @@ TEST_F(DateFields, TheYearShowsBeforeTheQuestionIsAsked)
     auto old = vp::setMessages(std::move(boxes));
     vs::cs().gStartIdx = 1;
     vs::dispStartDate();
+    const QString seen = peek->yearWhileAsked; // read before restoring the old service frees it
     vp::setMessages(std::move(old));
-    EXPECT_EQ(peek->yearWhileAsked, "1996");
+    EXPECT_EQ(seen, "1996");
 }
 
 TEST_F(DateFields, ClearingEmptiesTheDateFieldsOnlyAndOnlyOnTheTabShown)

@@ -82,7 +82,7 @@ struct TypeList {
 
 const TypeList kTypeLists[] = {
     {4, {390, 6240, 2775, 450}, {"Unemployed and Looking", "Unemployed and Not Looking"}},
-    {5, {390, 5640, 2775, 1035}, {"Vacation", "On Strike", "Tempaorarily Laid Off", "Self Sick", "Other Sick"}},
+    {5, {390, 5640, 2775, 1035}, {"Vacation", "On Strike", "Temporarily Laid Off", "Self Sick", "Other Sick"}},
 };
 
 const QRect kPanelRect{120, 5880, 11775, 2055};

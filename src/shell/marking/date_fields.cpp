@@ -67,6 +67,16 @@ void dispStartDate()
     f.setText("cbo3rd", thirdOf(i), shownTab());
 }
 
+bool startFieldsShow(int cell)
+{
+    const vp::Form& f = ui();
+    const int k = shownTab();
+    const QString year = f.text("txtYear", k);
+    const bool yearShown = year == yearOf(cell) || (cell == 1 && year == "P");
+    return yearShown && f.text("cboMonth", k) == monthOf(cell) && f.text("cbo3rd", k) == thirdOf(cell) &&
+        f.text("txtDay", k).isEmpty();
+}
+
 void copyStartToEnd()
 {
     vp::Form& f = ui();

@@ -12,6 +12,9 @@ const QStringList& thirdItems();
 // Start year, month and third of the tab shown from gStartIdx; cell 1 asks whether the period
 // began before 1996 (Yes writes the year "P").
 void dispStartDate();
+// True when the start fields of the tab shown hold what a start click on `cell` leaves in them:
+// its year (or "P" on cell 1), month and third, and no day.
+bool startFieldsShow(int cell);
 // End year, month and third of the tab shown from gEndIdx; cell 72 asks whether the period goes
 // on beyond 1997 (Yes writes the year "P"). An index outside 1..72 writes the year only.
 void dispEndDate();

@@ -102,10 +102,14 @@ private:
             step([&] { call(t_.drawRows); });
             return;
         }
-        // The start fields hold the start of the row clicked last; the period ended here is this
-        // row's own, so its start fields are filled again when another row's start came between.
-        if (cs().gStartIdx != st_.startIndex) {
-            cs().gStartIdx = st_.startIndex;
+        // The period ended here starts at this row's own start cell, but the start fields may
+        // show something else by now: another row's start, or nothing after a record of another
+        // row was opened and cancelled. They are filled from the cell again then.
+        cs().gStartIdx = st_.startIndex;
+        bool shown = false;
+        step([&] { shown = startFieldsShow(st_.startIndex); });
+        if (!shown) {
+            step([&] { ui().setText("txtDay", QString(), b_.tab); });
             step([&] { dispStartDate(); });
         }
         if (rules_.oneClick) {

@@ -139,10 +139,10 @@ bool openDomainRecord(int tab)
 {
     const Domain& d = domainOf(tab);
     const vp::Query q = d.caseQuery ? d.caseQuery() : caseRows(d.table);
-    const bool found = findRecord(tab, q, d.openTitle, d.matches);
-    // The store refused the search: the rows stay as they were drawn.
-    if (!found && vp::refusedInAction()) return false;
-    if (found) fillDomainEntry(tab);
+    // Nothing found (or the store refused the search): after the message the rows stay as they
+    // were drawn, so no cell is left marked for a record that is not open.
+    if (!findRecord(tab, q, d.openTitle, d.matches)) return false;
+    fillDomainEntry(tab);
     // A cell that knows its stored row can lie after the key (a period stored end first), hence
     // the whole row is looked at then.
     vp::reportStep(d.openTitle, cs().gErrMsg, [&] {
@@ -151,8 +151,8 @@ bool openDomainRecord(int tab)
         highlightRecord(d.openedRows ? d.openedRows() : rowNames(d), QString::number(key), rowId,
                         rowId ? vp::kCells : key);
     });
-    if (found) vp::reportStep(d.openTitle, cs().gErrMsg, [&] { call(d.afterOpen); });
-    return found;
+    vp::reportStep(d.openTitle, cs().gErrMsg, [&] { call(d.afterOpen); });
+    return true;
 }
 
 vp::Recordset& beginPendingRow(int tab)

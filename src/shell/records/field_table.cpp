@@ -33,7 +33,7 @@ DomainField markerField(const QString& field, const QString& control, int tab)
     return f;
 }
 
-QVariant readField(const DomainField& f)
+std::optional<QVariant> readField(const DomainField& f)
 {
     switch (f.kind) {
     case FieldKind::Text:
@@ -51,10 +51,10 @@ QVariant readField(const DomainField& f)
     case FieldKind::Options:
         for (int k = 0; k < f.options.size(); ++k)
             if (option(f, k)->value()) return f.options.at(k);
-        // None chosen is Null, not an empty text (a null QString would be stored as "").
-        return QVariant();
+        // None chosen writes nothing: an opened row keeps a stored value no button stands for.
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 void showField(const DomainField& f, const QVariant& v)

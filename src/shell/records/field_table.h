@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace vs {
@@ -14,7 +15,8 @@ enum class FieldKind {
     Number, // the number the text begins with, blanks skipped ("2 1/2" is 21)
     LeadingNumber, // the number the text begins with, up to the first blank after it ("7 1/2" is 7)
     Date, // a date typed "MMM d, yyyy"; a text that forms no date stores Null
-    Options, // option buttons control(index), control(index + 1), … standing for `options`; none chosen: Null
+    Options, // option buttons control(index), control(index + 1), … standing for `options`; none chosen
+    // leaves the column as it stands (Null in a new row)
 };
 
 struct DomainField {
@@ -34,8 +36,9 @@ struct DomainField {
 // emptied: a drop-down list holds no empty text.
 DomainField markerField(const QString& field, const QString& control, int tab);
 
-// The value a field's control holds, as it is stored.
-QVariant readField(const DomainField& f);
+// The value a field's control holds, as it is stored; none when the control chooses no value
+// (option buttons none of which is set), so that the column is not written.
+std::optional<QVariant> readField(const DomainField& f);
 // Shows a stored value in the field's control; Null raises VError (the fill skips the field).
 void showField(const DomainField& f, const QVariant& v);
 // Empties the field's control.

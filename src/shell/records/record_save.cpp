@@ -22,7 +22,10 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
     if (!pending) return false;
 
     writeEnteredPeriod(*rs, tab, withDuration, errTitle);
-    for (const FieldSource& f : fields) vp::reportStep(errTitle, errText, [&] { rs->setField(f.field, f.value()); });
+    for (const FieldSource& f : fields)
+        vp::reportStep(errTitle, errText, [&] {
+            if (const std::optional<QVariant> v = f.value()) rs->setField(f.field, *v);
+        });
     writeComputedPeriod(*rs, tab, errTitle, endReadAsStart);
 
     if (!vp::reportStep(errTitle, errText, [&] { rs->update(); })) return false;

@@ -6,13 +6,15 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vs {
 
 struct FieldSource {
     QString field;
-    std::function<QVariant()> value;
+    // The value to write; none: the column keeps what the row holds (Null in a new row).
+    std::function<std::optional<QVariant>()> value;
 };
 
 // Saves the row pending in the tab's slot. Each field write is one step: a failure is reported

@@ -8,6 +8,8 @@
 #include "shell/marking/pick_row.h"
 #include "platform/controls.h"
 
+#include <tuple>
+
 using vt::AppTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
@@ -388,6 +390,51 @@ TEST_F(Employment, LanesOfJobs1To3And10BehaveLikeTheOthers)
         clickButton("cmdCancel", 3);
     }
     EXPECT_EQ(scalar("SELECT group_concat(JobNum, ',') FROM tblEmployment"), "1,1,2,2,3,3,10,10");
+}
+
+// A position gone from the table: the message, no lane changes colour (the other jobs' positions
+// with the same key included), and the lanes take clicks as before.
+TEST_F(Employment, APositionNotFoundPaintsNoLane)
+{
+    addPosition(1, true, 10, 20, {"Clerk", "", "", "", "", "", "", ""});
+    addPosition(2, true, 14, 20, {"Cook", "", "", "", "", "", "", ""});
+    addPosition(3, true, 16, 20, {"Guard", "", "", "", "", "", "", ""});
+    db.exec("DELETE FROM tblEmployment WHERE JobNum = '1'");
+
+    auto looks = [&] {
+        std::vector<std::tuple<vp::Colour, vp::Colour, QString>> all;
+        for (int job = 1; job <= 10; ++job)
+            for (const bool top : {true, false})
+                for (int k = 1; k <= 72; ++k) {
+                    const vp::Cell& c = cell(lane(job, top), k);
+                    all.emplace_back(c.back, c.fore, c.caption);
+                }
+        return all;
+    };
+    const auto before = looks();
+    showJob(1);
+    clickCell(lane(1, true), 15);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "No record found for this case.");
+    EXPECT_TRUE(before == looks());
+    EXPECT_FALSE(panelOpen());
+
+    // Job 2's position with the same key opens, and only its own cells turn yellow.
+    showJob(2);
+    clickCell(lane(2, true), 17);
+    ASSERT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtEmp", 1), "Cook");
+    for (int k = 15; k <= 19; ++k) EXPECT_EQ(cell(lane(2, true), k).back, SelectYellow) << k;
+    for (int k = 11; k <= 19; ++k) EXPECT_EQ(cell(lane(1, true), k).back, SavedBlue) << k;
+    for (int k = 17; k <= 19; ++k) EXPECT_EQ(cell(lane(3, true), k).back, SavedBlue) << k;
+    clickButton("cmdCancel", 3);
+
+    // An empty cell of job 1's lane still starts a position.
+    mark(1, false, 30, 32);
+    ASSERT_TRUE(panelOpen());
+    EXPECT_EQ(vs::cs().gRsEmp->field("JobNum").toString(), "1");
+    clickButton("cmdCancel", 3);
+    EXPECT_EQ(boxes().shown.size(), 1u);
 }
 
 TEST_F(Employment, LeavingTheTabSavesAPositionWithAStartYearAndDrawsTheCueRows)

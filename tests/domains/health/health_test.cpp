@@ -8,6 +8,7 @@
 #include "shell/state/case_state.h"
 
 #include <QTest>
+#include <tuple>
 
 using vt::AppTest;
 using namespace vs::CellColour;
@@ -369,6 +370,65 @@ TEST_F(Health, ACellWithNoStoredEventLeavesTheRowsUsable)
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].text, "No record found for this case.");
     EXPECT_TRUE(rowsOpen());
+}
+
+// A key that finds no event paints nothing, not even the cells of another event with that key,
+// and the rows go on taking clicks.
+TEST_F(Health, AnEventNotFoundLeavesEveryCellAsItWas)
+{
+    openCondition({1, 0, 0, 0}, 1);
+    addEvent("lblHlth", 44, {}, 1); // the middle third of March 1997: key 44
+    addEvent("lblHlth2", 44, "2");
+    db.exec("DELETE FROM tblHealth WHERE Type = 'M'");
+
+    const QStringList rows = {"lblHlth", "lblHlth2", "lblHlth3", "lblHlth4", "lblHlth5"};
+    auto looks = [&] {
+        std::vector<std::tuple<vp::Colour, vp::Colour, QString>> all;
+        for (const QString& row : rows)
+            for (int k = 1; k <= 72; ++k) all.emplace_back(cell(row, k).back, cell(row, k).fore, cell(row, k).caption);
+        return all;
+    };
+    const auto before = looks();
+    clickCell("lblHlth2", 44);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "No record found for this case.");
+    EXPECT_TRUE(before == looks());
+    EXPECT_TRUE(rowsOpen());
+
+    // The symptom with the same key still opens, and a free cell still begins an event.
+    clickCell("lblHlth", 44);
+    EXPECT_FALSE(rowsOpen());
+    EXPECT_TRUE(option("optBetter", 1)->value());
+    EXPECT_EQ(cell("lblHlth", 44).back, SelectYellow);
+    EXPECT_EQ(cell("lblHlth2", 44).back, HBPCyan);
+    clickButton("cmdCancel", 6);
+    addEvent("lblHlth3", 50, "1");
+    EXPECT_EQ(healthField("count(*)", "Type = 'H' AND SIndex = 50"), "1");
+    EXPECT_EQ(boxes().shown.size(), 1u);
+}
+
+// A stored answer neither button stands for is kept when the event is saved without a choice.
+TEST_F(Health, ABetterOrWorseValueNoOptionStandsForIsKeptWhenSavedUnchosen)
+{
+    db.exec("INSERT INTO tblHealth (SampleID, Diagnose, Type, SYear, SMonth, SBy3rd, EYear, EMonth, Eby3rd, SIndex, "
+            "EIndex, \"Better-Worst\") VALUES ('0013-002', 'HBP', 'S', '1996', 'JUL', 'Middle', '1996', 'JUL', "
+            "'Middle', 20, '20', '3')");
+    openCondition({1, 0, 0, 0}, 1);
+    expectEvent("lblHlth", 20, HBPCyan, "3", "20");
+
+    clickCell("lblHlth", 20);
+    EXPECT_FALSE(option("optBetter", 0)->value());
+    EXPECT_FALSE(option("optBetter", 1)->value());
+    clickButton("cmdOK", 6);
+    EXPECT_EQ(healthField("\"Better-Worst\" || '|' || SIndex || '|' || cSDate", "Type = 'S'"), "3|20|1996-07-11");
+    expectEvent("lblHlth", 20, HBPCyan, "3", "20");
+
+    // A choice still replaces it.
+    clickCell("lblHlth", 20);
+    option("optBetter", 1)->click();
+    clickButton("cmdOK", 6);
+    EXPECT_EQ(healthField("\"Better-Worst\"", "Type = 'S'"), "2");
+    EXPECT_TRUE(boxes().shown.empty());
 }
 
 TEST_F(Health, SwitchingConditionsDrawsEachOnesEventsAndTheCueRowsShowAll)

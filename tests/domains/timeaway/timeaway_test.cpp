@@ -256,8 +256,8 @@ TEST_F(TimeAway, EachKindIsStoredWithItsCodeFromItsRowOrFromTheTypeList)
         expectDrawn(kRows.at(i), 10, 12, SavedBlue, "12");
         expectDrawn(kRows.at(i), 52, 54, SavedBlue, "54");
     }
-    // "Tempaorarily Laid Off" is the list's own spelling of the lay-off.
-    EXPECT_EQ(f().get<QListWidget>("ListBox1", 1)->item(2)->text(), "Tempaorarily Laid Off");
+    // The list names the lay-off as its row does; the choice of it stored "Laid Off" above.
+    EXPECT_EQ(f().get<QListWidget>("ListBox1", 1)->item(2)->text(), "Temporarily Laid Off");
 }
 
 TEST_F(TimeAway, EachRowKeepsItsOwnStartAndWritesItsOwnKind)

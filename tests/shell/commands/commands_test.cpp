@@ -279,6 +279,48 @@ TEST_F(OpenedRecords, FocusGoesToTheDayAfterAnEndClickAndToTheYearAfterNew)
     }
 }
 
+// A start left pending on one row while a record of another row is opened and cancelled: the
+// cancel empties the start fields, and the end click fills them from its own row's start cell.
+TEST_F(OpenedRecords, AnEndClickTakesItsOwnRowsStartAfterARecordOfAnotherRowWasCancelled)
+{
+    struct Case {
+        int tab;
+        QString table, other, own; // `other` holds a stored period, `own` the pending start
+    };
+    const Case cases[] = {
+        {1, "tblAddress", "lblAddT", "lblAddB"},
+        {5, "tblTimeAway", "lblTA", "lblTA3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        selectTab(c.tab);
+        clickCell(c.other, 4);
+        clickCell(c.other, 13);
+        clickButton("cmdOK", c.tab);
+        ASSERT_EQ(scalar("SELECT count(*) FROM " + c.table), "1");
+
+        clickCell(c.own, 30); // a start in the last third of October 1996
+        clickCell(c.other, 6);
+        EXPECT_EQ(f().text("cboMonth", c.tab), "FEB"); // the opened period's start
+        clickButton("cmdCancel", c.tab);
+        EXPECT_EQ(f().text("txtYear", c.tab), "");
+        EXPECT_EQ(back(c.own, 30), vs::CellColour::SelectYellow); // still pending
+
+        const size_t asked = boxes().shown.size();
+        clickCell(c.own, 33);
+        EXPECT_EQ(f().text("txtYear", c.tab) + f().text("cboMonth", c.tab) + f().text("cbo3rd", c.tab), "1996OCTLast");
+        EXPECT_EQ(f().text("txtDay", c.tab), "");
+        EXPECT_EQ(f().text("txtYear1", c.tab) + f().text("cboMonth1", c.tab) + f().text("cbo3rd1", c.tab),
+                  "1996NOVLast");
+        clickButton("cmdOK", c.tab);
+        EXPECT_EQ(boxes().shown.size(), asked); // no message: the period is stored
+        EXPECT_EQ(scalar("SELECT SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate FROM " + c.table +
+                         " WHERE SIndex = 30"),
+                  "30-33|1996-10-21|1996-11-21");
+        EXPECT_EQ(scalar("SELECT count(*) FROM " + c.table), "2");
+    }
+}
+
 TEST_F(OpenedRecords, TheLookupTakesTheOfferedIdentifierWithEnterPressedAtOnce)
 {
     ASSERT_TRUE(openCase("0013-003"));

@@ -251,7 +251,7 @@ TEST_F(LayoutTest, CaptionsAndItems)
         return out;
     };
     EXPECT_EQ(items(0), (QStringList{"Unemployed and Looking", "Unemployed and Not Looking"}));
-    EXPECT_EQ(items(1), (QStringList{"Vacation", "On Strike", "Tempaorarily Laid Off", "Self Sick", "Other Sick"}));
+    EXPECT_EQ(items(1), (QStringList{"Vacation", "On Strike", "Temporarily Laid Off", "Self Sick", "Other Sick"}));
     // The date lists are filled at startup, after the window is built.
     EXPECT_EQ(f.get<vp::ComboList>("cboMonth", 0)->count(), 0);
     EXPECT_EQ(f.get<vp::ComboList>("cboSMarker", 2)->count(), 0);

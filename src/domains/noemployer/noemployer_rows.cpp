@@ -15,4 +15,6 @@ QString otherRow(const QString& row) { return row == kLookingRow ? kNotLookingRo
 
 bool jobShownAt(int cell) { return ui().row("lblEmpPre4")->cell(cell).visible; }
 
+bool unemploymentConflict(bool jobShown, bool spellAcross) { return jobShown || spellAcross; }
+
 } // namespace vs

@@ -14,5 +14,8 @@ QString rowOfType(const QString& type);
 QString otherRow(const QString& row);
 // True where the job cue row of the tab shows a job (the employment timeline draws it first).
 bool jobShownAt(int cell);
+// The one rule of the spells without an employer: none where a job is shown, and not both
+// looking and not looking at once. The drawing and the star marks both ask it.
+bool unemploymentConflict(bool jobShown, bool spellAcross);
 
 } // namespace vs

@@ -18,17 +18,16 @@ vp::Colour otherBack(const MarkRow& row, int cell) { return ui().row(otherRow(ro
 
 void starStartCell(const MarkRow& row, vp::CellRow& cells, int cell)
 {
-    if (jobShownAt(cell)) markStar(cells, cell);
     const vp::Colour other = otherBack(row, cell);
-    if (other == CellColour::SavedBlue || other == CellColour::ConflictRed) markStar(cells, cell);
+    if (unemploymentConflict(jobShownAt(cell), other == CellColour::SavedBlue || other == CellColour::ConflictRed))
+        markStar(cells, cell);
 }
 
 void starRangeCell(const MarkRow& row, vp::CellRow& cells, int cell)
 {
-    if (jobShownAt(cell)) markStar(cells, cell);
     // A red cell across is a spell already in conflict with one on this row: this row's cell is
     // then itself a saved cell and shows plain red.
-    if (otherBack(row, cell) == CellColour::SavedBlue) markStar(cells, cell);
+    if (unemploymentConflict(jobShownAt(cell), otherBack(row, cell) == CellColour::SavedBlue)) markStar(cells, cell);
 }
 
 void starOpenedSpell()
@@ -42,7 +41,7 @@ void starOpenedSpell()
     for (int c = 1; c <= vp::kCells; ++c) {
         const vp::Cell& cell = cells.cell(c);
         if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, t.openRowId)) continue;
-        if (jobShownAt(c) || other.cell(c).back == CellColour::ConflictRed) markStar(cells, c);
+        if (unemploymentConflict(jobShownAt(c), other.cell(c).back == CellColour::ConflictRed)) markStar(cells, c);
     }
 }
 

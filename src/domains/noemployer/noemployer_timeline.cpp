@@ -24,14 +24,10 @@ void markConflicts()
     vp::CellRow& looking = *ui().row(kLookingRow);
     vp::CellRow& notLooking = *ui().row(kNotLookingRow);
     for (int k = 1; k <= vp::kCells; ++k) {
-        if (jobShownAt(k)) {
-            for (vp::CellRow* row : {&looking, &notLooking})
-                if (row->cell(k).back == CellColour::SavedBlue) turnRed(*row, k);
-        }
-        if (looking.cell(k).back == CellColour::SavedBlue && notLooking.cell(k).back == CellColour::SavedBlue) {
-            turnRed(looking, k);
-            turnRed(notLooking, k);
-        }
+        const bool lookingBlue = looking.cell(k).back == CellColour::SavedBlue;
+        const bool notLookingBlue = notLooking.cell(k).back == CellColour::SavedBlue;
+        if (lookingBlue && unemploymentConflict(jobShownAt(k), notLookingBlue)) turnRed(looking, k);
+        if (notLookingBlue && unemploymentConflict(jobShownAt(k), lookingBlue)) turnRed(notLooking, k);
     }
 }
 

@@ -12,12 +12,12 @@ void registerTimeAway()
     d.fields = {{"Note", "txtTA"}};
 
     // One row per kind; the type a row stands for is written into the spells marked on it.
-    const QStringList titles = {"Error-lblTA_Click!", "Error-lblTA2_Click!", "Error-lblTA3_Click!",
-                                "Error-lblTA4_Click!", "Error-lblTA5_Click!"};
-    for (qsizetype i = 0; i < kTARows.size(); ++i) {
-        MarkRow r(kTARows.at(i), titles.at(i));
-        r.type = kTATypes.at(i);
+    for (const TimeAwayKind& kind : kTimeAwayKinds) {
+        MarkRow r(kind.row, QString("Error-%1_Click!").arg(kind.row));
+        r.type = kind.stored;
         d.rows.push_back(r);
+        // The type list begins spells of the five kinds, in the rows' order.
+        d.listTypes << kind.stored;
     }
     // A red cell is a saved spell in conflict and opens like a blue one.
     d.rules.openColours = {CellColour::SavedBlue, CellColour::ConflictRed};
@@ -33,9 +33,7 @@ void registerTimeAway()
 
     d.drawRows = dispTATimeLine;
     d.clearRows = clrTATimeLine;
-    // The type list begins spells of the five kinds, in the rows' order.
     d.typeList = 1;
-    d.listTypes = kTATypes;
     registerDomain(d);
 }
 

@@ -17,18 +17,21 @@ bool flagged(const char* flagRow, int k) { return ui().row(flagRow)->cell(k).bac
 
 void starIfTaken(vp::CellRow& row, int k)
 {
-    if (!ui().row("lblEmpPre5")->cell(k).visible || flagged("lblTAPre", k)) markStar(row, k);
+    // The cell marked is a spell of its own, beside any drawn there.
+    const int spells = flagged("lblTAPre", k) ? 2 : 1;
+    if (timeAwayConflict(jobAwayFrom(k), spells)) markStar(row, k);
 }
 
 void starOpenedConflicts()
 {
     const TabEntry& t = tabEntry(kTab);
     const QString key = QString::number(openedKey(kTab));
-    for (const QString& name : kTARows) {
-        vp::CellRow* row = ui().row(name);
+    for (const TimeAwayKind& kind : kTimeAwayKinds) {
+        vp::CellRow* row = ui().row(kind.row);
         for (int k = 1; k <= vp::kCells; ++k) {
             const vp::Cell& c = row->cell(k);
             if (c.back != CellColour::SelectYellow || !showsRecord(c, key, t.openRowId)) continue;
+            // Where the drawing found the rule broken (its flag row keeps what it decided).
             if (!flagged("lblTAPre2", k)) continue;
             // The key moves to the tag, so Cancel still knows the starred cell as this spell's.
             row->setTag(k, cellKey(c));

@@ -8,8 +8,16 @@
 
 namespace vs {
 
-const QStringList kTARows = {"lblTA", "lblTA2", "lblTA3", "lblTA4", "lblTA5"};
-const QStringList kTATypes = {"Vacation", "Strike", "Laid Off", "Self", "Other"};
+const TimeAwayKind* kindOfType(const QString& stored)
+{
+    for (const TimeAwayKind& k : kTimeAwayKinds)
+        if (stored == k.stored) return &k;
+    return nullptr;
+}
+
+bool timeAwayConflict(bool jobShows, int spells) { return !jobShows || spells > 1; }
+
+bool jobAwayFrom(int k) { return ui().row("lblEmpPre5")->cell(k).visible; }
 
 namespace {
 
@@ -23,28 +31,23 @@ void turnRed(vp::CellRow& row, int k)
     row.setFore(k, CellColour::ConflictRed);
 }
 
-// Nobody is away from work where no job shows, nor away for two reasons at once. What stays
-// blue at k is no conflict, so the conflict flag is taken back there.
+// Every spell at a cell in conflict turns red. What stays blue at k is no conflict, so the
+// conflict flag is taken back there.
 void markConflicts()
 {
     std::vector<vp::CellRow*> rows;
-    for (const QString& name : kTARows) rows.push_back(ui().row(name));
-    vp::CellRow* jobs = ui().row("lblEmpPre5");
+    for (const TimeAwayKind& kind : kTimeAwayKinds) rows.push_back(ui().row(kind.row));
     vp::CellRow* conflict = ui().row("lblTAPre2");
     for (int k = 1; k <= vp::kCells; ++k) {
-        if (!jobs->cell(k).visible)
-            for (vp::CellRow* r : rows)
-                if (isBlue(r->cell(k))) turnRed(*r, k);
-        for (size_t a = 0; a + 1 < rows.size(); ++a) {
-            if (!isBlue(rows[a]->cell(k))) continue;
-            for (size_t b = a + 1; b < rows.size(); ++b) {
-                if (!isBlue(rows[b]->cell(k))) continue;
-                turnRed(*rows[a], k);
-                turnRed(*rows[b], k);
-            }
-        }
+        std::vector<vp::CellRow*> spells;
         for (vp::CellRow* r : rows)
-            if (isBlue(r->cell(k))) conflict->setBack(k, CellColour::PlainWhite);
+            if (isBlue(r->cell(k))) spells.push_back(r);
+        if (spells.empty()) continue;
+        if (!timeAwayConflict(jobAwayFrom(k), int(spells.size()))) {
+            conflict->setBack(k, CellColour::PlainWhite);
+            continue;
+        }
+        for (vp::CellRow* r : spells) turnRed(*r, k);
     }
 }
 
@@ -58,9 +61,9 @@ void dispTATimeLine()
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      // A kind spelled otherwise, Null included, belongs to no row.
                      const QVariant type = rs.field("Type");
-                     const qsizetype at = type.isNull() ? -1 : kTATypes.indexOf(type.toString());
-                     if (at < 0 || p.span.empty()) return;
-                     drawSavedPeriod(*ui().row(kTARows.at(at)), p.span, p.key, p.rowId);
+                     const TimeAwayKind* kind = type.isNull() ? nullptr : kindOfType(type.toString());
+                     if (!kind || p.span.empty()) return;
+                     drawSavedPeriod(*ui().row(kind->row), p.span, p.key, p.rowId);
                      for (int k = p.span.first; k <= p.span.last; ++k) {
                          spells->setBack(k, CellColour::FlagGreen);
                          conflicts->setBack(k, CellColour::FlagGreen);
@@ -71,9 +74,9 @@ void dispTATimeLine()
 
 void clrTATimeLine()
 {
-    for (const QString& name : kTARows) {
-        clearBarRow(*ui().row(name));
-        dropPendingStart(name);
+    for (const TimeAwayKind& kind : kTimeAwayKinds) {
+        clearBarRow(*ui().row(kind.row));
+        dropPendingStart(kind.row);
     }
     for (const char* name : {"lblTAPre", "lblTAPre2"}) {
         vp::CellRow* flags = ui().row(name);

@@ -2,6 +2,7 @@
 // of the tab's panel array) holding the titles of the rows whose cells the grid makes. The long
 // panels sit in a fixed viewport and scroll by moving inside it.
 #include "layout_parts.h"
+#include "time_away_kinds.h"
 
 // Tables laid out by hand, one row a control or text: kept as written.
 // clang-format off
@@ -46,6 +47,13 @@ struct CalendarPlan {
     std::vector<RowTitle> rows;
 };
 
+std::vector<RowTitle> timeAwayTitles()
+{
+    std::vector<RowTitle> rows;
+    for (const TimeAwayKind& k : kTimeAwayKinds) rows.push_back({k.title, k.titleTop});
+    return rows;
+}
+
 const CalendarPlan kPlans[] = {
     {0, "Picture1", 8, {120, 2520, kWidth, 3255}, true, 1, "Landmark Events Data Entry Window", 600, 3,
      {}, "picLan", {0, 1440, kInner, 735}, {}, {{"Landmark Events", 120}}},
@@ -61,7 +69,7 @@ const CalendarPlan kPlans[] = {
      {{"Unemployed and Looking", 120}, {"Unemployed and Not Looking", 620}}},
     {5, "Picture2", 10, {120, 2520, kWidth, 3255}, true, 5, "Time Away Data Entry Window", 0, 10,
      {"picTAScroll", -1, {0, 840, kInner, 2415}}, "picTA", {0, 0, kInner, 2535}, {},
-     {{"Vacation", 0}, {"On Strike", 440}, {"Temporarily Laid Off", 900}, {"Self Sick", 1360}, {"Other Sick", 1840}}},
+     timeAwayTitles()},
     {6, "Picture2", 12, {120, 2960, kWidth, 3480}, false, 6, "Health History Data Entry Window", 240, 11,
      {"Picture1", 26, {0, 1080, kInner, 3495}}, "picHlth", {0, 0, kInner, 2655}, {6, {11520, 600, 220, 2855}, 2000},
      {{"Symptoms (S)", 0}, {"Medications (M)", 480}, {"Hospitalization (H)", 960}, {"Office Visits (V)", 1440},

@@ -2,6 +2,7 @@
 // tab's panel array) with the date groups, the domain's field box and the button column, and in
 // the same rectangle over it the button bar (element 1). Only the table below differs by tab.
 #include "layout_parts.h"
+#include "time_away_kinds.h"
 
 #include "platform/error.h"
 
@@ -80,9 +81,16 @@ struct TypeList {
     QStringList items;
 };
 
+QStringList timeAwayItems()
+{
+    QStringList items;
+    for (const TimeAwayKind& k : kTimeAwayKinds) items << k.listItem;
+    return items;
+}
+
 const TypeList kTypeLists[] = {
     {4, {390, 6240, 2775, 450}, {"Unemployed and Looking", "Unemployed and Not Looking"}},
-    {5, {390, 5640, 2775, 1035}, {"Vacation", "On Strike", "Temporarily Laid Off", "Self Sick", "Other Sick"}},
+    {5, {390, 5640, 2775, 1035}, timeAwayItems()},
 };
 
 const QRect kPanelRect{120, 5880, 11775, 2055};

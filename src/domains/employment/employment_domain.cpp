@@ -70,16 +70,7 @@ MarkRules laneRules()
 void registerEmployment()
 {
     Domain d(3, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
-    d.fields = {markerField("SMarker", "cboSMarker", 3),
-                markerField("EMarker", "cboEMarker", 3),
-                {"PayType", "cboEmp", 0},
-                {"RatePer", "cboEmp", 1},
-                {"HoursPer", "cboEmp", 2},
-                {"Employer", "txtEmp", 0},
-                {"Occupation", "txtEmp", 1},
-                {"PayRate", "txtEmp", 2, FieldKind::Number},
-                {"Hours", "txtEmp", 3, FieldKind::Number},
-                {"Note", "txtEmp", 4}};
+    d.fields = {markerField("SMarker", "cboSMarker", 3), markerField("EMarker", "cboEMarker", 3)};
     d.afterOpen = restoreMarkerCells;
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {

@@ -54,13 +54,7 @@ void prefillMember()
 void registerHousehold()
 {
     Domain d(kTab, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
-    d.fields = {markerField("SMarker", "cboSMarker", kTab),
-                markerField("EMarker", "cboEMarker", kTab),
-                {"FName", "txtHH", 0},
-                {"LName", "txtHH", 1},
-                {"Age", "txtHH", 2, FieldKind::LeadingNumber},
-                {"CurAge", "txtHH", 3, FieldKind::LeadingNumber},
-                {"Note", "txtHH", 4}};
+    d.fields = {markerField("SMarker", "cboSMarker", kTab), markerField("EMarker", "cboEMarker", kTab)};
     // A period is looked for among its own member's periods, the member number read as the
     // drawing reads it.
     d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };

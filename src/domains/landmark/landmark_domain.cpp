@@ -11,7 +11,6 @@ namespace vs {
 void registerLandmark()
 {
     Domain d(0, "picLan", "tblLandmark", &CaseState::gRsLan, &CaseState::gLanEIdx, "Lan");
-    d.fields = {{"Event", "txtLan", 0}, {"Note", "txtLan", 1}};
     d.rows = {{"lblLan", "Error-lblLan_Click!"}};
     d.rules.hideBarOnOpen = true;
     d.leaveBox = "txtLan"; // the event

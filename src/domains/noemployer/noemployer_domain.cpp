@@ -10,7 +10,6 @@ namespace vs {
 void registerNoEmployer()
 {
     Domain d(4, "picUnemp", "tblUnemployment", &CaseState::gRsUnemp, &CaseState::gUnempEIdx, "Unemp");
-    d.fields = {{"Note", "txtUnemp"}};
 
     MarkRow looking(kLookingRow, "Error-lblUnemp_Click!");
     looking.type = "Looking";

@@ -8,12 +8,6 @@ namespace vs {
 void registerResidence()
 {
     Domain d(1, "picRes", "tblAddress", &CaseState::gRsResAdd, &CaseState::gResAddEIdx, "ResAdd");
-    // The texts go in exactly as typed: no trimming, an empty box stores an empty text.
-    d.fields = {{"Address", "txtRes", 0},
-                {"City", "txtRes", 1},
-                {"State", "txtRes", 2},
-                {"Zip", "txtRes", 3},
-                {"Note", "txtRes", 4}};
     // Both rows show the one table; the bottom row paints its end cell yellow again after the range.
     d.rows = {{"lblAddT", "Error-lblAddT_Click!"}, {"lblAddB", "Error-lblAddB_Click!"}};
     d.rows.back().endRepaint = true;

@@ -9,7 +9,6 @@ namespace vs {
 void registerTimeAway()
 {
     Domain d(5, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
-    d.fields = {{"Note", "txtTA"}};
 
     // One row per kind; the type a row stands for is written into the spells marked on it.
     for (const TimeAwayKind& kind : kTimeAwayKinds) {

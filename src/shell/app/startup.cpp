@@ -13,6 +13,7 @@
 #include "shell/commands/tab_switch.h"
 #include "shell/state/tab_table.h"
 #include "shell/app/windows_extra.h"
+#include "shell/layout/panel_fields.h"
 
 #include <QDir>
 #include <QTimer>
@@ -73,23 +74,22 @@ const QStringList kPeriod = {"SampleID", "SYear", "SMonth", "SBy3rd", "SDay",   
                              "Eby3rd",   "EDay",  "SIndex", "EIndex", "cSDate", "cEDate"};
 const QStringList kDuration = {"DD", "WW", "MM", "YY"};
 
-// Every table and column the program reads or writes.
+// Every table and column the program reads or writes: the period's, those the panels' plans
+// store, and the few no panel field holds.
 const std::vector<RequiredTable>& requiredTables()
 {
     static const std::vector<RequiredTable> t = {
         {"tblRespondent",
          {"SampleID", "FName", "LName", "Address", "City", "State", "Zip", "IWID", "IWName", "IWDate", "STime",
           "LanETime", "ETime"}},
-        {"tblLandmark", kPeriod + kDuration + QStringList{"Event", "Note"}},
-        {"tblAddress", kPeriod + kDuration + QStringList{"Address", "City", "State", "Zip", "Note"}},
+        {"tblLandmark", kPeriod + kDuration + layout::panelColumns(0)},
+        {"tblAddress", kPeriod + kDuration + layout::panelColumns(1)},
         {"tblHHComposition",
-         kPeriod + kDuration + QStringList{"PerNum", "SMarker", "EMarker", "FName", "LName", "Age", "CurAge", "Note"}},
+         kPeriod + kDuration + QStringList{"PerNum", "SMarker", "EMarker"} + layout::panelColumns(2)},
         {"tblEmployment",
-         kPeriod + kDuration +
-             QStringList{"JobNum", "PosNum", "SMarker", "EMarker", "PayType", "RatePer", "HoursPer", "Employer",
-                         "Occupation", "PayRate", "Hours", "Note"}},
-        {"tblUnemployment", kPeriod + kDuration + QStringList{"Type", "Note"}},
-        {"tblTimeAway", kPeriod + kDuration + QStringList{"Type", "Note"}},
+         kPeriod + kDuration + QStringList{"JobNum", "PosNum", "SMarker", "EMarker"} + layout::panelColumns(3)},
+        {"tblUnemployment", kPeriod + kDuration + QStringList{"Type"} + layout::panelColumns(4)},
+        {"tblTimeAway", kPeriod + kDuration + QStringList{"Type"} + layout::panelColumns(5)},
         {"tblHealth", kPeriod + QStringList{"Diagnose", "Type", "NumOfOcc", "Better-Worst"}},
         {"tblHealthQ", {"SampleID", "HBP", "HBS", "CAN", "CLD"}},
     };

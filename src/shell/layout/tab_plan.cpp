@@ -2,6 +2,7 @@
 // tab's panel array) with the date groups, the domain's field box and the button column, and in
 // the same rectangle over it the button bar (element 1). Only the table below differs by tab.
 #include "layout_parts.h"
+#include "panel_fields.h"
 #include "time_away_kinds.h"
 
 #include "platform/error.h"
@@ -15,13 +16,17 @@ namespace vs::layout {
 
 namespace {
 
-struct DomainField {
+// One field of a panel: its label, its control, and the column it stores with how its text
+// is read (the texts go in exactly as typed unless `stored` says otherwise).
+struct PanelField {
     const char* label;
     Kind kind;
     const char* name;
     int index;
     QRect rect;
     int maxLength = 0;
+    const char* column = nullptr;
+    FieldKind stored = FieldKind::Text;
 };
 
 struct DomainPlan {
@@ -29,7 +34,7 @@ struct DomainPlan {
     const char* panel;
     int fieldBox; // element of Picture1
     int fieldBoxHeight;
-    std::vector<DomainField> fields;
+    std::vector<PanelField> fields;
     int buttonColumn; // element of Picture1
     int buttonColumnHeight;
     const char* question;
@@ -39,38 +44,38 @@ struct DomainPlan {
 
 const DomainPlan kPlans[] = {
     {0, "picLan", 10, 1455,
-     {{"Event Description", Kind::TextBox, "txtLan", 0, {1440, 120, 8175, 315}},
-      {"Data Enterer Note", Kind::TextBox, "txtLan", 1, {1440, 480, 8175, 555}}},
+     {{"Event Description", Kind::TextBox, "txtLan", 0, {1440, 120, 8175, 315}, 0, "Event"},
+      {"Data Enterer Note", Kind::TextBox, "txtLan", 1, {1440, 480, 8175, 555}, 0, "Note"}},
      11, 2295, "Landmark Questions", "New Landmark Event", 240},
     {1, "picRes", 12, 1335,
-     {{"Address", Kind::TextBox, "txtRes", 0, {1440, 120, 3015, 315}, 30},
-      {"City", Kind::TextBox, "txtRes", 1, {4920, 120, 1815, 315}, 20},
-      {"State", Kind::TextBox, "txtRes", 2, {7320, 120, 495, 315}, 2},
-      {"Zip-Code", Kind::TextBox, "txtRes", 3, {8640, 120, 975, 315}, 10},
-      {"Data Enterer Note", Kind::MemoBox, "txtRes", 4, {1440, 480, 8175, 615}, 255}},
+     {{"Address", Kind::TextBox, "txtRes", 0, {1440, 120, 3015, 315}, 30, "Address"},
+      {"City", Kind::TextBox, "txtRes", 1, {4920, 120, 1815, 315}, 20, "City"},
+      {"State", Kind::TextBox, "txtRes", 2, {7320, 120, 495, 315}, 2, "State"},
+      {"Zip-Code", Kind::TextBox, "txtRes", 3, {8640, 120, 975, 315}, 10, "Zip"},
+      {"Data Enterer Note", Kind::MemoBox, "txtRes", 4, {1440, 480, 8175, 615}, 255, "Note"}},
      13, 2175, "&Residence Questions", "&New Address", 240},
     {2, "picHH", 14, 1455,
-     {{"First Name", Kind::TextBox, "txtHH", 0, {1440, 120, 2055, 315}},
-      {"Last Name", Kind::TextBox, "txtHH", 1, {4440, 120, 2655, 315}},
-      {"1996 Age", Kind::TextBox, "txtHH", 2, {7920, 120, 495, 315}, 3},
-      {"Cur Age", Kind::TextBox, "txtHH", 3, {9120, 120, 495, 315}, 3},
-      {"Data Enterer Note", Kind::TextBox, "txtHH", 4, {1440, 480, 8175, 615}}},
+     {{"First Name", Kind::TextBox, "txtHH", 0, {1440, 120, 2055, 315}, 0, "FName"},
+      {"Last Name", Kind::TextBox, "txtHH", 1, {4440, 120, 2655, 315}, 0, "LName"},
+      {"1996 Age", Kind::TextBox, "txtHH", 2, {7920, 120, 495, 315}, 3, "Age", FieldKind::LeadingNumber},
+      {"Cur Age", Kind::TextBox, "txtHH", 3, {9120, 120, 495, 315}, 3, "CurAge", FieldKind::LeadingNumber},
+      {"Data Enterer Note", Kind::TextBox, "txtHH", 4, {1440, 480, 8175, 615}, 0, "Note"}},
      15, 2295, "Household Composition Questions", "&New Household Members", 240},
     {3, "picEmp", 16, 1575,
-     {{"Employer", Kind::TextBox, "txtEmp", 0, {1440, 50, 3135, 315}},
-      {"Occupation", Kind::TextBox, "txtEmp", 1, {5640, 50, 3975, 315}},
-      {"Pay Type", Kind::EditCombo, "cboEmp", 0, {1440, 390, 1095, 315}},
-      {"Pay Rate", Kind::TextBox, "txtEmp", 2, {3600, 390, 975, 315}},
-      {"Rate Per", Kind::EditCombo, "cboEmp", 1, {5640, 360, 975, 315}},
-      {"Hours", Kind::TextBox, "txtEmp", 3, {7200, 390, 615, 315}},
-      {"Hours Per", Kind::EditCombo, "cboEmp", 2, {8640, 390, 975, 315}},
-      {"Data Enterer Note", Kind::MemoBox, "txtEmp", 4, {1440, 720, 8175, 435}, 255}},
+     {{"Employer", Kind::TextBox, "txtEmp", 0, {1440, 50, 3135, 315}, 0, "Employer"},
+      {"Occupation", Kind::TextBox, "txtEmp", 1, {5640, 50, 3975, 315}, 0, "Occupation"},
+      {"Pay Type", Kind::EditCombo, "cboEmp", 0, {1440, 390, 1095, 315}, 0, "PayType"},
+      {"Pay Rate", Kind::TextBox, "txtEmp", 2, {3600, 390, 975, 315}, 0, "PayRate", FieldKind::Number},
+      {"Rate Per", Kind::EditCombo, "cboEmp", 1, {5640, 360, 975, 315}, 0, "RatePer"},
+      {"Hours", Kind::TextBox, "txtEmp", 3, {7200, 390, 615, 315}, 0, "Hours", FieldKind::Number},
+      {"Hours Per", Kind::EditCombo, "cboEmp", 2, {8640, 390, 975, 315}, 0, "HoursPer"},
+      {"Data Enterer Note", Kind::MemoBox, "txtEmp", 4, {1440, 720, 8175, 435}, 255, "Note"}},
      17, 2415, "Employment Questions", "&New Job", 240},
     {4, "picUnemp", 18, 1335,
-     {{"Data Enterer Note", Kind::MemoBox, "txtUnemp", -1, {1440, 240, 8175, 675}, 255}},
+     {{"Data Enterer Note", Kind::MemoBox, "txtUnemp", -1, {1440, 240, 8175, 675}, 255, "Note"}},
      19, 2175, "No Employer Questions", "&New Unemployment", 360},
     {5, "picTA", 20, 1455,
-     {{"Data Enterer Note", Kind::MemoBox, "txtTA", -1, {1440, 240, 8175, 675}, 255}},
+     {{"Data Enterer Note", Kind::MemoBox, "txtTA", -1, {1440, 240, 8175, 675}, 255, "Note"}},
      21, 2295, "Time Away Questions", "&New Time Away", 360},
 };
 
@@ -104,10 +109,10 @@ const DomainPlan& planOf(int tab)
 }
 
 // A field's label fills the gap left of it, up to the field before it on the same line.
-QRect labelRectFor(const DomainPlan& plan, const DomainField& field)
+QRect labelRectFor(const DomainPlan& plan, const PanelField& field)
 {
     int left = 60;
-    for (const DomainField& f : plan.fields) {
+    for (const PanelField& f : plan.fields) {
         if (&f == &field) break;
         const bool sameLine = std::abs(f.rect.top() - field.rect.top()) < 150;
         if (sameLine) left = std::max(left, f.rect.right() + 1 + 45);
@@ -120,7 +125,7 @@ void fieldBox(SpecList& out, const DomainPlan& plan, const QString& panel)
 {
     out.box("Picture1", plan.fieldBox, panel, {0, 840, 9735, plan.fieldBoxHeight});
     const QString box = vp::controlName("Picture1", plan.fieldBox);
-    for (const DomainField& f : plan.fields) {
+    for (const PanelField& f : plan.fields) {
         out.caption(kFieldLabels, box, labelRectFor(plan, f), f.label, Align::Right);
         out.control(f.kind, f.name, f.index, box, f.rect).maxLength = f.maxLength;
     }
@@ -173,7 +178,7 @@ void domainPanels(SpecList& out, int tab)
 std::vector<ControlRef> domainFocusOrder(int tab)
 {
     std::vector<ControlRef> refs = dateFocusOrder(tab);
-    for (const DomainField& f : planOf(tab).fields) refs.push_back({f.name, f.index});
+    for (const PanelField& f : planOf(tab).fields) refs.push_back({f.name, f.index});
     return refs;
 }
 
@@ -183,6 +188,24 @@ std::vector<ControlRef> domainButtons(int tab)
                                     {"cmdNew", tab}};
     if (tab == 0) refs.push_back({"cmdQuit1"});
     return refs;
+}
+
+std::vector<DomainField> panelFields(int tab)
+{
+    std::vector<DomainField> fields;
+    for (const DomainPlan& p : kPlans) {
+        if (p.tab != tab) continue;
+        for (const PanelField& f : p.fields)
+            if (f.column) fields.emplace_back(f.column, f.name, f.index, f.stored);
+    }
+    return fields;
+}
+
+QStringList panelColumns(int tab)
+{
+    QStringList columns;
+    for (const DomainField& f : panelFields(tab)) columns << f.field;
+    return columns;
 }
 
 } // namespace vs::layout

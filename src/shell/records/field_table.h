@@ -1,6 +1,7 @@
 #pragma once
-// A domain's panel fields as one table: which column each control holds and how its text is
-// read, shown and emptied. The save, the fill and the clear of every domain walk this table.
+// How a domain's fields are read, shown and emptied. The save, the fill and the clear of every
+// domain walk its fields: those of its panel plan and the few it declares itself.
+#include "shell/layout/panel_fields.h"
 #include "platform/recordset.h"
 
 #include <QStringList>
@@ -9,28 +10,6 @@
 #include <vector>
 
 namespace vs {
-
-enum class FieldKind {
-    Text, // stored as typed; an empty box stores ""
-    Number, // the number the text begins with, blanks skipped ("2 1/2" is 21)
-    LeadingNumber, // the number the text begins with, up to the first blank after it ("7 1/2" is 7)
-    Date, // a date typed "MMM d, yyyy"; a text that forms no date stores Null
-    Options, // option buttons control(index), control(index + 1), … standing for `options`; none chosen
-    // leaves the column as it stands (Null in a new row)
-};
-
-struct DomainField {
-    DomainField(QString field, QString control, int index = -1, FieldKind kind = FieldKind::Text,
-                QStringList options = {})
-        : field(std::move(field)), control(std::move(control)), index(index), kind(kind), options(std::move(options))
-    {}
-    QString field; // the column
-    QString control; // the control array
-    int index = -1;
-    FieldKind kind = FieldKind::Text;
-    QStringList options; // Options: the stored value of each button in turn
-    QString cleared; // what the panel's clear puts in (a drop-down list's default item)
-};
 
 // A marker list of tab `tab` (start or end marker letter), put back on "X" when the panel is
 // emptied: a drop-down list holds no empty text.

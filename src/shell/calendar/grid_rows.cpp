@@ -1,5 +1,7 @@
 #include "shell/calendar/grid_rows.h"
 
+#include "shell/calendar/cell_colours.h"
+
 namespace vs {
 
 namespace {
@@ -8,12 +10,7 @@ using vp::Align;
 using vp::FontSpec;
 using F = RowFamily;
 
-constexpr vp::Colour Blue = 0xFF0000;
-constexpr vp::Colour Black = 0x0;
-constexpr vp::Colour White = 0xFFFFFF;
-constexpr vp::Colour Yellow = 0xFFFF;
-constexpr vp::Colour Green = 0xFF00;
-constexpr vp::Colour Face = 0x8000000F; // what a transparent label keeps as its colour
+namespace C = CellColour;
 
 const FontSpec Terminal{"Terminal", 9, false};
 const FontSpec SansBold{"MS Sans Serif", 8.25, true};
@@ -22,7 +19,7 @@ const FontSpec Plain{};
 // A white period row with a single border and blue text.
 GridRow bar(QString name, QString panel, int top, Align align, FontSpec font, QString caption = {})
 {
-    return {std::move(name), F::BarRow,       std::move(panel),   top, 255, White, Blue, false, true,
+    return {std::move(name), F::BarRow,       std::move(panel),   top, 255, C::PlainWhite, C::SavedBlue, false, true,
             align,           std::move(font), std::move(caption), true};
 }
 
@@ -37,7 +34,7 @@ GridRow cue(QString name, QString panel, int top, vp::Colour back, vp::Colour fo
 // A transparent borderless text line.
 GridRow captionRow(QString name, QString panel, int top, int height, QString caption, bool visible)
 {
-    return {std::move(name), F::CaptionRow, std::move(panel),   top,    height, Face, Blue, true, false,
+    return {std::move(name), F::CaptionRow, std::move(panel),   top,    height, C::LabelFace, C::SavedBlue, true, false,
             Align::Left,     Plain,         std::move(caption), visible};
 }
 
@@ -58,7 +55,11 @@ std::vector<GridRow> makeRows()
     const char* lanCueBox[] = {"Picture1(1)", "Picture1(2)", "Picture1(0)",
                                "Picture1(3)", "Picture1(4)", "Picture1(5)"};
     for (int t = 1; t <= 6; ++t)
-        add(cue("lblLanPre" + QString::number(t), lanCueBox[t - 1], t == 1 ? 360 : t == 6 ? 200 : 240, Yellow, Yellow));
+        add(cue("lblLanPre" + QString::number(t), lanCueBox[t - 1],
+                t == 1       ? 360
+                    : t == 6 ? 200
+                             : 240,
+                C::CueYellow, C::CueYellow));
 
     add(bar("lblLan", "picLan(0)", 360, Align::Left, Terminal));
     add(bar("lblAddT", "picRes(0)", 480, Align::Left, Plain));
@@ -67,9 +68,10 @@ std::vector<GridRow> makeRows()
     add(captionRow("lblAddBCap", "picRes(0)", 1110, 405, "T E", false));
 
     for (int t = 2; t <= 6; ++t)
-        add(cue("lblAddPre" + QString::number(t), lanCueBox[t - 1], t == 6 ? 320 : 600, Green, Green));
+        add(cue("lblAddPre" + QString::number(t), lanCueBox[t - 1], t == 6 ? 320 : 600, C::CueGreen, C::CueGreen));
     for (int t = 3; t <= 5; ++t)
-        add(cue("lblHHPre" + QString::number(t), lanCueBox[t - 1], 960, Yellow, t == 4 ? 0x80FFFF : Yellow));
+        add(cue("lblHHPre" + QString::number(t), lanCueBox[t - 1], 960, C::CueYellow,
+                t == 4 ? C::CuePaleYellow : C::CueYellow));
 
     for (int n = 1; n <= 20; ++n)
         add(bar("lblHH" + QString::number(n), "picHH(0)", 240 + 480 * (n - 1), Align::Left, n <= 10 ? SansBold : Plain,
@@ -88,9 +90,9 @@ std::vector<GridRow> makeRows()
         add(captionRow(jobRowName(job, "BCap"), "picEmp(0)", b + 720, 255, "T", true));
     }
 
-    add(cue("lblEmpPre4", "Picture1(3)", 1320, Green, Green, Align::Centre));
-    add(cue("lblEmpPre5", "Picture1(4)", 1320, Green, Green));
-    add(cue("lblEmpPre6", "Picture1(5)", 640, Yellow, Yellow));
+    add(cue("lblEmpPre4", "Picture1(3)", 1320, C::CueGreen, C::CueGreen, Align::Centre));
+    add(cue("lblEmpPre5", "Picture1(4)", 1320, C::CueGreen, C::CueGreen));
+    add(cue("lblEmpPre6", "Picture1(5)", 640, C::CueYellow, C::CueYellow));
 
     add(bar("lblUnemp", "picUnemp(0)", 360, Align::Centre, Terminal));
     add(bar("lblUnemp2", "picUnemp(0)", 840, Align::Centre, Terminal));
@@ -101,22 +103,22 @@ std::vector<GridRow> makeRows()
                 Terminal));
 
     for (int i = 1; i <= 2; ++i)
-        add({i == 1 ? QString("lblTAPre") : QString("lblTAPre2"), F::FlagRow, "picTA(1)", 240 * (i - 1), 135, Green,
-             Green, false, true, Align::Left, Plain, QString(), true});
+        add({i == 1 ? QString("lblTAPre") : QString("lblTAPre2"), F::FlagRow, "picTA(1)", 240 * (i - 1), 135,
+             C::FlagGreen, C::FlagGreen, false, true, Align::Left, Plain, QString(), true});
 
     const int hlthTops[] = {200, 680, 1160, 1640, 2100};
     for (int i = 1; i <= 5; ++i) {
         GridRow r = bar(i == 1 ? QString("lblHlth") : "lblHlth" + QString::number(i), "picHlth(0)", hlthTops[i - 1],
                         Align::Centre, Plain);
-        r.fore = Black;
+        r.fore = C::TextBlack;
         add(r);
     }
 
     const int hlthCueTops[] = {960, 1155, 1420, 1615};
     for (int i = 1; i <= 4; ++i) {
         const bool odd = i % 2 == 1;
-        add(cue("lblHlthPre" + QString::number(i), "Picture1(5)", hlthCueTops[i - 1], odd ? Green : Yellow, Black,
-                Align::Centre, 210, odd ? "S" : ""));
+        add(cue("lblHlthPre" + QString::number(i), "Picture1(5)", hlthCueTops[i - 1], odd ? C::CueGreen : C::CueYellow,
+                C::TextBlack, Align::Centre, 210, odd ? "S" : ""));
     }
     return rows;
 }

@@ -105,7 +105,12 @@ public:
         type("Text1", "3");
     }
 
-    void leaveForTab1() { selectTab(1); }
+    // A click on the tab, as the interviewer makes it.
+    void leaveForTab1()
+    {
+        QTabBar* bar = w().SSTab1().bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    }
     void leaveForTab0() { selectTab(0); }
     void chooseCondition2() { chooseCondition(2); }
     void openAnotherCase() { opened = openCase("0013-003"); }
@@ -115,8 +120,9 @@ public:
 
     bool onLandmark()
     {
-        return w().SSTab1().tab() == 0 && !f().get<vp::Picture>("picLan", 0)->enabledFlag() &&
-            f().text("txtLan", 0) == "Kept" && vs::cs().gRsLan->editMode() == vp::EditAdd;
+        return w().SSTab1().tab() == 0 && w().SSTab1().bar()->currentIndex() == 0 &&
+            !f().get<vp::Picture>("picLan", 0)->enabledFlag() && f().text("txtLan", 0) == "Kept" &&
+            vs::cs().gRsLan->editMode() == vp::EditAdd;
     }
     bool onPosition()
     {

@@ -237,7 +237,7 @@ bool workOnScreen()
 // would refuse, or a refusal that may pass (another program holding the file, a full disk),
 // was told and the work stays on screen. Over a file no wait will mend (damaged, deleted,
 // read-only) the program ends when nothing typed is left and otherwise asks, once, whether to
-// end without it. EndUnwritten: ending, but the file took not everything.
+// end without it. EndUnwritten: ending, though the file did not take everything.
 Ending settleForEnd()
 {
     if (!hasMainWindow() || !caseOpen()) return Ending::End;
@@ -260,9 +260,9 @@ Ending settleForEnd()
     return a == vp::MsgAnswer::Yes ? Ending::EndUnwritten : Ending::Stay;
 }
 
-// A file another program holds refused what was typed: the program stays, with the work on
-// screen, to be stored once the file is free.
-bool keptByLock()
+// A refusal that may pass (another program holding the file, a full disk) met the end time: the
+// program stays, to store it once the file takes it.
+bool keptForNextTry()
 {
     const int code = vp::refusalCodeInAction();
     return code != 0 && !vp::isLastingRefusal(code);
@@ -313,7 +313,7 @@ void cmdQuit1_Click()
             }
         });
     }
-    if (keptByLock()) return;
+    if (keptForNextTry()) return;
     endProgram();
 }
 

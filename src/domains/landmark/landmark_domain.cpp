@@ -34,6 +34,7 @@ void registerLandmark()
         return settled && stored;
     };
     d.holdsUnsaved = iwUnsaved;
+    d.holdsTyped = iwTyped;
     // The landmark tab shows the interview record where the other tabs show the heading strip.
     d.showsHeading = false;
     registerDomain(d);

@@ -325,8 +325,8 @@ TEST_F(Refusal, ADateThatFormsNoDateIsNamedAndTheEntryStays)
     }
     EXPECT_EQ(landmarks(), 0);
 
-    // Left by a tab change, the entry is stored as the rule has it (the date that is none left
-    // empty), with one message naming it even when both dates are none.
+    // Leaving the tab is refused as OK is: one message naming the first date that is none,
+    // nothing stored, the tab and the entry kept.
     clickButton("cmdNew", 0);
     type("txtYear", "1996", 0);
     type("cboMonth", "FEB", 0);
@@ -339,8 +339,10 @@ TEST_F(Refusal, ADateThatFormsNoDateIsNamedAndTheEntryStays)
     selectTab(1);
     ASSERT_EQ(shown(), before + 1);
     EXPECT_EQ(lastText(), "The start date 30 FEB 1996 is not a date.");
-    EXPECT_EQ(scalar("SELECT Event || ':' || ifnull(cSDate, 'none') || ':' || ifnull(cEDate, 'none') FROM tblLandmark"),
-              "Left:none:none");
+    EXPECT_EQ(w().SSTab1().tab(), 0);
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtLan", 0), "Left");
+    EXPECT_EQ(landmarks(), 0);
 }
 
 class ReadOnlyFile : public Refusal {

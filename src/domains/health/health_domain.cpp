@@ -23,6 +23,8 @@ void enterHealth()
     vp::Form& f = ui();
     vp::TabStrip& inner = frmMain().SSTab2();
     inner.setTab(0);
+    // Answers the store refused are shown as given, not reset and reloaded over.
+    if (hlthQUnsaved()) return;
     for (int q = 1; q <= 4; ++q) inner.setTabEnabledFlag(q, false);
     for (int q = 1; q <= 4; ++q) {
         f.get<vp::OptionButton>("optYes", q)->setValue(false);
@@ -42,14 +44,15 @@ void resetHealth()
 }
 
 // Leaving the tab: a pending event is saved or dropped, the answers are kept when all are given.
+// Answers the store refused stay on screen and count as unsettled, as a refused entry does.
 bool leaveHealth()
 {
     const bool settled = settlePending(kTab);
     QString errText;
-    vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
+    const bool kept = vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
     if (!settled) return false;
     ui().get("Picture2", 12)->setVisible(false);
-    return true;
+    return kept;
 }
 
 // Rows are drawn for the condition chosen last; before any was chosen there is nothing to draw.
@@ -88,6 +91,7 @@ void registerHealth()
     d.enter = enterHealth;
     d.reset = resetHealth;
     d.settle = leaveHealth;
+    d.holdsUnsaved = hlthQUnsaved;
     d.cancelRedraws = true;
     registerDomain(d);
     wireHealthQuestions();

@@ -53,13 +53,27 @@ std::optional<vp::Colour> conditionColour(const QString& diagnose)
     return std::nullopt;
 }
 
+namespace {
+vp::Query conditionEvents(const QString& diagnose)
+{
+    return {"tblHealth", "SampleID=? AND Diagnose=?", {cs().gSampleID, diagnose}, {}};
+}
+} // namespace
+
+void readConditionEvents(const QString& diagnose)
+{
+    RecordsetSlot& slot = cs().gRsHlth;
+    if (slot && slot->sameAsReopened(conditionEvents(diagnose))) return;
+    slot = vp::Recordset::open(db(), conditionEvents(diagnose));
+}
+
 void dispHlthTimeLine()
 {
     const CaseState& s = cs();
     const QString title = "Error-dispHlthTimeLine!";
     const std::optional<vp::Colour> colour = conditionColour(s.gHlthDiag);
-    drawCaseRows(cs().gRsHlth, {"tblHealth", "SampleID=? AND Diagnose=?", {s.gSampleID, s.gHlthDiag}, {}}, title,
-                 clrHlthTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
+    drawCaseRows(cs().gRsHlth, conditionEvents(s.gHlthDiag), title, clrHlthTimeLine,
+                 [&](vp::Recordset& rs, const StoredPeriod& p) {
                      if (!colour || p.span.empty()) return;
                      vp::CellRow& row = *ui().row(rowOfType(rs.field("Type").toString()));
                      drawSavedPeriod(row, p.span, p.key, p.rowId, PeriodPaint{*colour, true});
@@ -81,8 +95,9 @@ void clrHlthTimeLine()
 
 void dispHlthPreview()
 {
-    hideCueRows(healthCueRows());
+    // A refused read leaves the cue rows as they were drawn.
     auto rs = vp::Recordset::open(db(), caseRows("tblHealth"));
+    hideCueRows(healthCueRows());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const std::optional<vp::Colour> colour = conditionColour(rs->field("Diagnose").toString());
         int start = 0;

@@ -48,6 +48,8 @@ bool gAnswersUnsaved = false;
 // The answers as the case's row gave them: a file open for viewing is not written when they
 // were not changed.
 QList<bool> gLoadedAnswers;
+// The case whose answers the buttons show (read from the file, or given since).
+QString gAnswersOf;
 
 QList<bool> answersShown()
 {
@@ -71,6 +73,7 @@ void dispHlthQ()
     if (gAnswersUnsaved) return;
     RecordsetSlot& slot = cs().gRsHlthQ;
     slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
+    gAnswersOf = cs().gSampleID;
     if (slot->recordCount() == 0) return;
     slot->moveLast();
     slot->moveFirst();
@@ -121,6 +124,8 @@ void keepHlthQ()
 
 bool hlthQUnsaved() { return gAnswersUnsaved; }
 
+bool hlthQShownForCase() { return caseOpen() && gAnswersOf == cs().gSampleID; }
+
 void SSTab2_Click(int previousTab)
 {
     // The strip is reached only on the health tab: before the tab is first entered its answers
@@ -167,6 +172,10 @@ void SSTab2_Click(int previousTab)
 
 void wireHealthQuestions()
 {
+    // A new window starts with nothing kept from an earlier one.
+    gAnswersUnsaved = false;
+    gLoadedAnswers.clear();
+    gAnswersOf.clear();
     // The health page is built when first needed; its controls are wired then.
     ui().whenMade("SSTab2", [] {
         vp::Form& f = ui();

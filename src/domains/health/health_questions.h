@@ -15,6 +15,8 @@ void savHlthQ();
 // the store refused stay on screen, are not reloaded over, and are stored at the next chance.
 void keepHlthQ();
 bool hlthQUnsaved();
+// The buttons show the open case's answers (read from the file since the case was opened).
+bool hlthQShownForCase();
 // The inner tab change; `previousTab` is the tab left.
 void SSTab2_Click(int previousTab);
 

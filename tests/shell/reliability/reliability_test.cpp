@@ -230,6 +230,32 @@ TEST_F(Refusal, HealthAnswersKeptAfterARefusalAreStoredBeforeAnotherCaseOpens)
     EXPECT_EQ(scalar("SELECT SampleID || ':' || HBP || HBS || CAN || CLD FROM tblHealthQ"), "0013-002:0100");
 }
 
+// The health tab entered while the file is held shows the case's answers as they were shown,
+// not blank ones that could then be stored over the case's own.
+TEST_F(Refusal, TheHealthTabEnteredWhileTheFileIsHeldKeepsTheAnswersShown)
+{
+    db.exec("INSERT INTO tblHealthQ (SampleID, HBP, HBS, CAN, CLD) VALUES ('0013-002', 1, 0, 0, 1)");
+    selectTab(6);
+    chooseCondition(4);
+    ASSERT_EQ(w().SSTab2().tab(), 4);
+    selectTab(1);
+    hold();
+    selectTab(6);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(w().SSTab2().tab(), 0);
+    EXPECT_EQ(answersShown(), "YNNY");
+    EXPECT_TRUE(w().SSTab2().tabEnabledFlag(1));
+    EXPECT_FALSE(w().SSTab2().tabEnabledFlag(2));
+    EXPECT_TRUE(w().SSTab2().tabEnabledFlag(4));
+    release();
+    selectTab(1);
+    EXPECT_EQ(storedAnswers(), "1001");
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNY");
+    EXPECT_EQ(shown(), 1u);
+}
+
 // A condition tab chosen while the file is held is shown whole or not at all: the interviewer
 // stays where they were, and OK there with nothing marked does nothing.
 TEST_F(Refusal, AConditionTabChosenWhileTheFileIsHeldIsShownWholeOrNotAtAll)
@@ -593,6 +619,37 @@ TEST_F(ReadOnlyFile, HealthAnswersThatCannotBeStoredStayOnScreen)
     selectTab(6);
     EXPECT_EQ(answersShown(), "YNNY");
     EXPECT_EQ(storedAnswers(), "");
+}
+
+// A file open for viewing refuses no read: tabs, cases and conditions are shown as stored, and
+// answers looked at and not changed are not written, so nothing is said.
+class ReadOnlyCases : public Refusal {
+protected:
+    void prepare() override
+    {
+        db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES ('0013-003', 30, '31', 'Theirs')");
+        db.exec("INSERT INTO tblHealthQ (SampleID, HBP, HBS, CAN, CLD) VALUES ('0013-002', 1, 0, 0, 0)");
+        db.exec(
+            "INSERT INTO tblHealth (SampleID, Diagnose, Type, SIndex, EIndex) VALUES ('0013-002', 'HBP', 'S', 9, '9')");
+        makeReadOnly(db.path());
+    }
+};
+
+TEST_F(ReadOnlyCases, TabsCasesAndConditionsAreShownAsStoredWithoutAWord)
+{
+    ASSERT_TRUE(openCase("0013-003"));
+    EXPECT_EQ(f().text("txtSampleID"), "0013-003");
+    EXPECT_EQ(f().row("lblLan")->cell(30).back, vs::CellColour::SavedBlue);
+    ASSERT_TRUE(openCase("0013-002"));
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNN");
+    chooseCondition(1);
+    ASSERT_EQ(w().SSTab2().tab(), 1);
+    EXPECT_EQ(f().row("lblHlth")->cell(9).back, vs::CellColour::HBPCyan);
+    selectTab(0);
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNN");
+    EXPECT_EQ(shown(), 0u);
 }
 
 // Start-up over files the program cannot work with: one message, and the program does not start.

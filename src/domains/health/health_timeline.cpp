@@ -61,13 +61,27 @@ std::optional<vp::Colour> conditionColour(const QString& diagnose)
     return std::nullopt;
 }
 
+namespace {
+vp::Query conditionEvents(const QString& diagnose)
+{
+    return {"tblHealth", "SampleID=? AND Diagnose=?", {cs().gSampleID, diagnose}, {}};
+}
+} // namespace
+
+void readConditionEvents(const QString& diagnose)
+{
+    RecordsetSlot& slot = cs().gRsHlth;
+    if (slot && slot->sameAsReopened(conditionEvents(diagnose))) return;
+    slot = vp::Recordset::open(db(), conditionEvents(diagnose));
+}
+
 void dispHlthTimeLine()
 {
     const CaseState& s = cs();
     const QString title = "Error-dispHlthTimeLine!";
     const std::optional<vp::Colour> colour = conditionColour(s.gHlthDiag);
-    drawCaseRows(cs().gRsHlth, {"tblHealth", "SampleID=? AND Diagnose=?", {s.gSampleID, s.gHlthDiag}, {}}, title,
-                 clrHlthTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
+    drawCaseRows(cs().gRsHlth, conditionEvents(s.gHlthDiag), title, clrHlthTimeLine,
+                 [&](vp::Recordset& rs, const StoredPeriod& p) {
                      // An event of an unknown type is told by the cue rows' walk, which sees every
                      // condition's events.
                      const QString rowName = rowOfType(rs.field("Type").toString());
@@ -92,8 +106,9 @@ void clrHlthTimeLine()
 
 void dispHlthPreview()
 {
-    hideCueRows(healthCueRows());
+    // A refused read leaves the cue rows as they were drawn.
     auto rs = vp::Recordset::open(db(), caseRows("tblHealth"));
+    hideCueRows(healthCueRows());
     // Events no condition tab or no row can show are told, as other rows that cannot be drawn.
     UndrawnRows undrawn("tblHealth", "Error-dispHlthTimeLine!");
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {

@@ -47,6 +47,9 @@ void ListBox1_Click(int index)
 void cmdOK_Click(int index)
 {
     if (!caseOpen() || !hasDomain(index)) return;
+    // With nothing marked or opened there is nothing to check or store (the health tab's button
+    // bar shows while no event is pending).
+    if (tabEntry(index).slot && !pendingOn(index)) return;
     vp::UserAction action;
     // A date that cannot be formed or a start after the end is told once; the row stays pending
     // and the panel open.

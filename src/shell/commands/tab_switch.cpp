@@ -46,7 +46,8 @@ void drawTabAfresh(int tab)
 {
     // An entry kept open after a failed save is shown as it was left, not drawn over.
     if (pendingOn(tab)) return;
-    call(tabEntry(tab).clearRows);
+    // The draw clears the rows only once the file let it read them again: a refused read leaves
+    // the calendar as it was drawn, never empty over stored periods.
     call(tabEntry(tab).drawRows);
 }
 

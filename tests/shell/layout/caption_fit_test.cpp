@@ -1,8 +1,12 @@
 // Every fixed caption of the main window and of the question windows shows whole: laid out in
 // its control's font and width, the text fits the control's height, and a caption that does not
-// wrap fits its width.
+// wrap fits its width; on screen, neither its container's edge nor a control lying over it cuts
+// into it.
 #include "shell/questions/question_window.h"
 #include "shell/questions/wired_window.h"
+#include "support/app_fixture.h"
+
+#include "platform/cellrow.h"
 
 #include <QFontInfo>
 #include <QStyleOptionButton>
@@ -123,6 +127,90 @@ TEST_F(CaptionFit, EveryFixedCaptionShowsWhole)
             EXPECT_LE(fm.horizontalAdvance(c.text), c.area.width());
         }
     }
+}
+
+// The rows a label's caption inks, in the label's own pixels.
+QRectF inkOf(const vp::Label* l)
+{
+    const QFontMetricsF fm(l->font());
+    const QRect area = captionArea(l);
+    const QRectF laid =
+        fm.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6),
+                        int(l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, l->caption());
+    const QRectF ink = fm.tightBoundingRect(l->caption()); // about the baseline
+    return QRectF(laid.left(), laid.top() + fm.ascent() + ink.top(), laid.width(),
+                  laid.height() - fm.ascent() - fm.descent() + ink.height());
+}
+
+// The cue heading's month boxes reach 20 twips below its box (Top 260 + 255 in a box 495 high):
+// their bottom border is cut there whatever the font.
+bool designedOverhang(const QWidget* x) { return x->parentWidget()->objectName() == "picHeading(2)"; }
+
+const QStringList kViewports = {"Picture1(24)", "Picture1(25)", "Picture1(26)", "picTAScroll"};
+
+// What cuts into a shown caption's ink: the edge of a container, or a control stacked above it
+// that does not cover it whole (a panel's button bar lies over the whole panel by design).
+QString cutOf(vp::Label* l)
+{
+    QWidget* window = l->window();
+    // A bordered label shows its border as well as its text; its right border may coincide
+    // with the left border of the box beside it.
+    const QRectF shown = l->frameWidth() > 0 ? QRectF(l->rect().adjusted(0, 0, -1, 0)) : inkOf(l);
+    QRectF inkInWindow = shown.translated(l->mapTo(window, QPoint()));
+    const QRect whole(l->mapTo(window, QPoint()), l->size());
+    for (QWidget* x = l; x != window; x = x->parentWidget()) {
+        QWidget* parent = x->parentWidget();
+        const QRect clip(parent->mapTo(window, QPoint()), parent->size());
+        // A scrolled panel's rows pass under its viewport's edges as it scrolls.
+        if (kViewports.contains(parent->objectName())) {
+            inkInWindow = inkInWindow.intersected(QRectF(clip));
+            if (inkInWindow.isEmpty()) return {};
+        } else if (!QRectF(clip).contains(inkInWindow) && !designedOverhang(x)) {
+            return "the edge of " + parent->objectName();
+        }
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(x) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisible()) continue;
+            // A row of cells covers only its shown cells; an input blocker paints nothing.
+            const bool cells = qobject_cast<vp::CellRow*>(above) != nullptr;
+            if (above->testAttribute(Qt::WA_NoSystemBackground) && !above->autoFillBackground()) continue;
+            QRegion covers = above->mask().isEmpty() && !cells ? QRegion(above->rect()) : above->mask() & above->rect();
+            covers.translate(above->mapTo(window, QPoint()));
+            if (covers.intersected(whole) == QRegion(whole)) continue;
+            if (covers.intersects(inkInWindow.toAlignedRect()))
+                return above->objectName().isEmpty() ? QString(above->metaObject()->className()) : above->objectName();
+        }
+    }
+    return {};
+}
+
+class CaptionsOnScreen : public vt::AppTest {};
+
+TEST_F(CaptionsOnScreen, NothingCutsIntoAShownCaption)
+{
+    ASSERT_TRUE(openCase());
+    w().show();
+    const auto checkShown = [this](const QString& where) {
+        int checked = 0;
+        for (vp::Label* l : w().findChildren<vp::Label*>()) {
+            if (l->caption().isEmpty() || !l->isVisible()) continue;
+            ++checked;
+            EXPECT_EQ(cutOf(l), QString()) << where.toStdString() << ": " << l->objectName().toStdString() << " \""
+                                           << l->caption().toStdString() << "\"";
+        }
+        EXPECT_GT(checked, 0) << where.toStdString();
+    };
+    for (int tab = 0; tab <= 6; ++tab) {
+        selectTab(tab);
+        checkShown("tab " + QString::number(tab));
+    }
+    // A condition's calendar with its legend, title and heading.
+    f().get<vp::OptionButton>("optYes", 1)->click();
+    for (int q = 2; q <= 4; ++q) f().get<vp::OptionButton>("optNo", q)->click();
+    w().SSTab2().setTab(1);
+    ASSERT_TRUE(f().get("Picture2", 12)->isVisible());
+    checkShown("tab 6, High Blood Pressure");
 }
 
 } // namespace

@@ -80,6 +80,24 @@ void throwIfRefused()
 
 bool refusedInAction() { return state().depth > 0 && state().refusal.has_value(); }
 
+int refusalCodeInAction()
+{
+    if (!refusedInAction()) return 0;
+    return state().refusal->number() - err::DatabaseEngine;
+}
+
+bool isLastingRefusal(int sqliteCode)
+{
+    switch (sqliteCode & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool mayReport() { return !(state().depth > 0 && state().plainShown); }
 
 void notePlainReport()

@@ -31,6 +31,11 @@ bool isStoreRefusal(int sqliteCode);
 void noteRefusal(const VError& e);
 void throwIfRefused();
 bool refusedInAction();
+// The engine's code of the refusal the action met; 0 when none.
+int refusalCodeInAction();
+// True for the refusals no wait will mend while the program runs: a damaged, deleted or
+// read-only file (a lock or a full disk may pass).
+bool isLastingRefusal(int sqliteCode);
 
 // The report layer asks before showing a plain message or an error report: false when the
 // action has already shown a plain message.

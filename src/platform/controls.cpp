@@ -90,7 +90,11 @@ void Picture::setBackColour(Colour c)
     setPalette(colouredPalette(this, c, std::nullopt));
 }
 
-void Picture::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+void Picture::setBorder(bool on)
+{
+    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    placeChildrenAgain(this);
+}
 
 void Picture::setEnabledFlag(bool on)
 {

@@ -62,20 +62,26 @@ QWidget* Form::container(const QString& ref) const
     return lookup(ref, -1);
 }
 
+QString installedFace(const QString& designedFace)
+{
+    // MS Sans Serif draws narrower than Arial at its size; Arial Narrow's widths keep every
+    // caption within the width and lines it was designed for. Liberation's Mono stands for the
+    // fixed-pitch Terminal.
+    if (designedFace == "MS Sans Serif") return "Liberation Sans Narrow";
+    if (designedFace == "Terminal") return "Liberation Mono";
+    return designedFace;
+}
+
 QFont fontFor(const FontSpec& f, const QFont& base)
 {
     QFont font = base;
-    if (!f.family.isEmpty()) {
-        // The designed faces are old Windows fonts; fall back to close relatives where missing.
-        QString family = f.family;
-        if (family == "MS Sans Serif") family = "Sans Serif";
-        if (family == "Terminal") family = "Monospace";
-        font.setFamily(family);
-    }
+    if (!f.family.isEmpty()) font.setFamilies({installedFace(f.family)});
     if (f.points > 0) font.setPointSizeF(f.points);
     font.setBold(f.bold);
     return font;
 }
+
+QFont windowFont(const QFont& base) { return fontFor({"MS Sans Serif", 8.25, false}, base); }
 
 QWidget* Form::build(const ControlSpec& s)
 {

@@ -61,8 +61,14 @@ struct ControlSpec {
 // "txtYear(3)" for an array element, "txtSampleID" otherwise.
 QString controlName(const QString& name, int index = -1);
 
-// A designed font on top of `base`; the old Windows faces map to their nearest relatives here.
+// The designed faces are old Windows fonts. Each maps here, and only here, to one installed face
+// of like metrics (scripts/install-deps.sh installs it), so that the program and its tests lay
+// every caption out alike on any machine.
+QString installedFace(const QString& designedFace);
+// A designed font on top of `base`.
 QFont fontFor(const FontSpec& f, const QFont& base);
+// The window's own font, MS Sans Serif 8.25 pt, on top of `base`.
+QFont windowFont(const QFont& base);
 
 class Form {
 public:

@@ -1,5 +1,6 @@
 #include "geometry.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -64,10 +65,25 @@ QRect twipsRect(const QWidget* w)
     return v.isValid() ? v.toRect() : QRect();
 }
 
+namespace {
+// A control's place is counted from its container's client area, inside the container's border.
+QPoint clientOrigin(const QWidget* w)
+{
+    const auto* frame = qobject_cast<const QFrame*>(w->parentWidget());
+    return frame ? frame->contentsRect().topLeft() : QPoint();
+}
+} // namespace
+
 void setTwipsRect(QWidget* w, const QRect& t)
 {
     w->setProperty("vpTwips", t);
-    w->setGeometry(twipsToPx(t));
+    w->setGeometry(twipsToPx(t).translated(clientOrigin(w)));
+}
+
+void placeChildrenAgain(QWidget* container)
+{
+    for (QWidget* child : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->property("vpTwips").isValid()) setTwipsRect(child, twipsRect(child));
 }
 
 namespace {

@@ -30,13 +30,15 @@ int twipsToPx(int twips);
 int pxToTwips(int px);
 QRect twipsToPx(const QRect& twips);
 
-// A control's own position and size in twips, relative to its container. Kept beside the
-// widget so that what the program set is read back exactly.
+// A control's own position and size in twips, relative to its container's client area (inside
+// its border). Kept beside the widget so that what the program set is read back exactly.
 QRect twipsRect(const QWidget* w);
 void setTwipsRect(QWidget* w, const QRect& twips);
 void setTwipsLeft(QWidget* w, int left);
 void setTwipsTop(QWidget* w, int top);
 void setTwipsWidth(QWidget* w, int width);
 void setTwipsHeight(QWidget* w, int height);
+// Places a container's controls again after its border changed.
+void placeChildrenAgain(QWidget* container);
 
 } // namespace vp

@@ -25,6 +25,9 @@ int gLockWaitMs = 5000;
 QString refusalText(int code, const QString& file, const QString& engineText)
 {
     const QString kept = QStringLiteral("  Nothing was stored, and the work on screen is kept.");
+    // The engine calls a file deleted (or moved away) under an open connection read-only.
+    if (code == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("The case file %1 has been deleted, so nothing can be saved in it.").arg(file) + kept;
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:

@@ -33,13 +33,19 @@ bool isRefusal(const VError& e)
 {
     return e.number() > err::DatabaseEngine && isStoreRefusal(e.number() - err::DatabaseEngine);
 }
+
+bool gLastingUntold = false;
 } // namespace
+
+LastingRefusalsUntold::LastingRefusalsUntold() : before_(gLastingUntold) { gLastingUntold = true; }
+LastingRefusalsUntold::~LastingRefusalsUntold() { gLastingUntold = before_; }
 
 void reportError(const QString& title, QString& errText, const VError& e)
 {
     // One action, one message: once the interviewer has been told in plain words, nothing more
     // of the same action is shown.
     if (!mayReport()) return;
+    if (gLastingUntold && isRefusal(e) && isLastingRefusal(e.number() - err::DatabaseEngine)) return;
     if (!e.plain()) return dispErrMsg(title, errText, e.number(), e.description());
     errText = e.description();
     notePlainReport();

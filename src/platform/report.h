@@ -18,6 +18,19 @@ void dispErrMsg(const QString& title, QString& errText, int number, const QStrin
 // plain message.
 void reportError(const QString& title, QString& errText, const VError& e);
 
+// While one lives, a refusal no wait will mend (see isLastingRefusal) is not told: the action
+// that holds it asks the interviewer about it once, in its own words.
+class LastingRefusalsUntold {
+public:
+    LastingRefusalsUntold();
+    ~LastingRefusalsUntold();
+    LastingRefusalsUntold(const LastingRefusalsUntold&) = delete;
+    LastingRefusalsUntold& operator=(const LastingRefusalsUntold&) = delete;
+
+private:
+    bool before_;
+};
+
 // Runs `step`; on failure reports it under `title` (text kept in `errText`). Returns true when
 // the step succeeded.
 bool reportStep(const QString& title, QString& errText, const std::function<void()>& step);

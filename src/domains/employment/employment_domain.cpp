@@ -31,6 +31,7 @@ const LaneTitles kLaneTitles[kJobs] = {
     {15, "Error-lblemp15t_Click!", "Error-lblemp15b_Click!"}, {16, "Error-lblemp16t_Click!", "Error-lblemp16b_Click!"},
     {17, "Error-lblemp17t_Click!", "Error-lblemp17b_Click!"}, {18, "Error-lblemp18t_Click!", "Error-lblemp18b_Click!"},
 };
+constexpr int kTab = 3;
 constexpr int kTopLane = 1;
 constexpr int kBottomLane = 2;
 
@@ -59,6 +60,14 @@ MarkRules laneRules()
         ui().setText("txtEmp", cs().gEmployer, 0);
     };
     r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
+        // Without a number of its own the position is not begun (it would be stored with a wrong
+        // one): the lanes show what is stored and the panel stays closed.
+        if (cs().gPosNum < 1) {
+            rs.cancelUpdate();
+            restorePanels(kTab);
+            dispEmpTimeLine();
+            return;
+        }
         rs.setField("JobNum", QString::number(row.number));
         rs.setField("PosNum", QString::number(cs().gPosNum));
     };

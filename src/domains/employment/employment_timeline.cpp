@@ -7,11 +7,9 @@
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "platform/controls.h"
-#include "platform/convert.h"
 #include "platform/report.h"
 
 #include <array>
-#include <cmath>
 
 namespace vs {
 
@@ -27,12 +25,7 @@ constexpr int kHeaderLastCell = 39;
 vp::Label* header(int job) { return ui().get<vp::Label>("Label4", job); }
 
 // The job a stored number names, 0 for one without lanes (above 18, or not a whole number).
-int jobOf(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return 0;
-    const double n = vp::val(v.toString());
-    return n >= 1 && n <= kJobs && n == std::floor(n) ? int(n) : 0;
-}
+int jobOf(const QVariant& v) { return storedRowNumber(v, kJobs); }
 
 void drawPosition(vp::Recordset& rs, const StoredPeriod& p, int job, bool top)
 {

@@ -3,8 +3,8 @@
 #include "job_lanes.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
+#include "shell/records/timeline.h"
 #include "shell/state/case_state.h"
-#include "platform/report.h"
 
 #include <array>
 
@@ -21,22 +21,18 @@ std::array<bool, vp::kCells + 1>& marked()
 void markUnempOverlap()
 {
     marked().fill(false);
-    // A recordset of its own: a spell pending on the no-employer tab is not dropped by a redraw
-    // of the jobs.
-    const std::unique_ptr<vp::Recordset> spells = vp::Recordset::open(db(), caseRows("tblUnemployment"));
-    if (spells->recordCount() == 0) return;
-
     std::vector<vp::CellRow*> lanes;
     for (const QString& name : allJobLanes()) lanes.push_back(ui().row(name));
 
-    // A spell that cannot be read is reported and the others are still marked; one reaching
+    // A recordset of its own: a spell pending on the no-employer tab is not dropped by a redraw
+    // of the jobs. The spells are read as their own tab reads them, so a spell that cannot be
+    // read is told with that tab's rows, once, and the others are still marked; one reaching
     // past the calendar marks the cells it has on it.
-    for (spells->moveFirst(); !spells->eof(); spells->moveNext()) {
-        vp::reportStep("Error-dispEmpTimeLine!", cs().gErrMsg, [&] {
-            const int e = storedIndex(spells->field("EIndex"));
-            const int s = storedIndex(spells->field("SIndex"));
-            const CellSpan span = spanOf(s, e);
-            for (int c = span.first; c <= span.last; ++c) {
+    RecordsetSlot spells;
+    drawCaseRows(
+        spells, caseRows("tblUnemployment"), "Error-dispEmpTimeLine!", [] {},
+        [&](vp::Recordset&, const StoredPeriod& p) {
+            for (int c = p.span.first; c <= p.span.last; ++c) {
                 marked().at(size_t(c)) = true;
                 for (vp::CellRow* lane : lanes) {
                     const vp::Cell& cell = lane->cell(c);
@@ -48,7 +44,6 @@ void markUnempOverlap()
                 }
             }
         });
-    }
 }
 
 bool insideMarkedSpell(int c) { return c >= 1 && c <= vp::kCells && marked().at(size_t(c)); }

@@ -6,6 +6,7 @@
 #include "shell/window/main_window.h"
 #include "shell/commands/tab_switch.h"
 #include "shell/records/domain.h"
+#include "platform/action.h"
 #include "platform/report.h"
 
 namespace vs {
@@ -22,7 +23,13 @@ void enterHealth()
     if (pendingOn(kTab)) return;
     vp::Form& f = ui();
     vp::TabStrip& inner = frmMain().SSTab2();
+    // The stored answers are read before anything is reset: when the file refuses the read, the
+    // answers shown for this case stay as they are.
+    const bool readable = !caseOpen() || vp::skipStep([] { vp::Recordset::open(db(), caseRows("tblHealthQ")); });
     inner.setTab(0);
+    // Answers the store refused are shown as given, not reset and reloaded over.
+    if (hlthQUnsaved()) return;
+    if (!readable && hlthQShownForCase()) return vp::throwIfRefused();
     for (int q = 1; q <= 4; ++q) inner.setTabEnabledFlag(q, false);
     for (int q = 1; q <= 4; ++q) {
         f.get<vp::OptionButton>("optYes", q)->setValue(false);
@@ -42,14 +49,15 @@ void resetHealth()
 }
 
 // Leaving the tab: a pending event is saved or dropped, the answers are kept when all are given.
+// Answers the store refused stay on screen and count as unsettled, as a refused entry does.
 bool leaveHealth()
 {
     const bool settled = settlePending(kTab);
     QString errText;
-    vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
+    const bool kept = vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
     if (!settled) return false;
     ui().get("Picture2", 12)->setVisible(false);
-    return true;
+    return kept;
 }
 
 // Rows are drawn for the condition chosen last; before any was chosen there is nothing to draw.
@@ -88,6 +96,7 @@ void registerHealth()
     d.enter = enterHealth;
     d.reset = resetHealth;
     d.settle = leaveHealth;
+    d.holdsUnsaved = hlthQUnsaved;
     d.cancelRedraws = true;
     registerDomain(d);
     wireHealthQuestions();

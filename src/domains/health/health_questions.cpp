@@ -5,6 +5,7 @@
 #include "shell/commands/tab_switch.h"
 #include "shell/questions/questions.h"
 #include "shell/state/tab_table.h"
+#include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
@@ -42,12 +43,38 @@ bool allAnswered()
 // Set while the inner strip is turned back to the tab left (a failed save keeps its entry open).
 bool gTurningBack = false;
 
+// The answers on screen are still to be stored because the store refused them: they stay as
+// given, are not reloaded over, and are stored at the next chance.
+bool gAnswersUnsaved = false;
+// The answers as the case's row gave them: a file open for viewing is not written when they
+// were not changed.
+QList<bool> gLoadedAnswers;
+// The case whose answers the buttons show (read from the file, or given since).
+QString gAnswersOf;
+
+QList<bool> answersShown()
+{
+    QList<bool> a;
+    for (int q = 1; q <= 4; ++q) a << yes(q)->value() << no(q)->value();
+    return a;
+}
+
+void turnBack(int tab)
+{
+    gTurningBack = true;
+    frmMain().SSTab2().setTab(tab);
+    gTurningBack = false;
+}
+
 } // namespace
 
 void dispHlthQ()
 {
+    gLoadedAnswers.clear();
+    if (gAnswersUnsaved) return;
     RecordsetSlot& slot = cs().gRsHlthQ;
     slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
+    gAnswersOf = cs().gSampleID;
     if (slot->recordCount() == 0) return;
     slot->moveLast();
     slot->moveFirst();
@@ -66,6 +93,7 @@ void dispHlthQ()
             inner.setTabEnabledFlag(q, false);
         }
     }
+    gLoadedAnswers = answersShown();
 }
 
 void savHlthQ()
@@ -78,6 +106,8 @@ void savHlthQ()
 void keepHlthQ()
 {
     if (!caseOpen() || !allAnswered()) return;
+    if (db().isReadOnly() && answersShown() == gLoadedAnswers) return;
+    gAnswersUnsaved = true;
     // Always the open case's own row: found afresh, or added under its identifier.
     RecordsetSlot& slot = cs().gRsHlthQ;
     slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
@@ -89,42 +119,52 @@ void keepHlthQ()
         slot->setField("SampleID", cs().gSampleID);
     }
     savHlthQ();
+    gAnswersUnsaved = false;
+    gLoadedAnswers = answersShown();
 }
+
+bool hlthQUnsaved() { return gAnswersUnsaved; }
+
+bool hlthQShownForCase() { return caseOpen() && gAnswersOf == cs().gSampleID; }
 
 void SSTab2_Click(int previousTab)
 {
     // The strip is reached only on the health tab: before the tab is first entered its answers
     // are only the design's and nothing of them is checked or stored.
     if (gTurningBack || !caseOpen() || frmMain().SSTab1().tab() != 6) return;
+    // One choice of a tab waits for the file at most once and tells at most once.
+    vp::UserAction action;
     vp::guardEvent("Error-SSTab2_Click!", [&] {
         vp::TabStrip& inner = frmMain().SSTab2();
         // An event left pending on the condition left is saved or dropped as on leaving any tab;
         // a save that fails keeps it open on its own condition.
-        if (!settlePending(6)) {
-            gTurningBack = true;
-            inner.setTab(previousTab);
-            gTurningBack = false;
-            return;
-        }
-        closeHealthQuestions();
+        if (!settlePending(6)) return turnBack(previousTab);
         vp::Form& f = ui();
-        f.get("picHlth", 2)->setVisible(inner.tab() != 0);
-
         if (previousTab == 0) {
             if (!allAnswered()) {
                 inner.setTab(0);
                 vp::msgBox("You have not answered any health history questions.  Please do so before continuing.");
                 return;
             }
-            keepHlthQ();
+            // Answers the store refused stay on the questions tab as given.
+            QString errText;
+            if (!vp::reportStep("Error-SSTab2_Click!", errText, keepHlthQ)) return turnBack(0);
         }
-
         if (inner.tab() == 0) {
+            closeHealthQuestions();
+            f.get("picHlth", 2)->setVisible(false);
             dispHlthQ();
             f.get("Picture2", 12)->setVisible(false);
             return;
         }
+        // A condition is shown whole or not at all: its events are read before anything of it
+        // changes, and a refused read keeps the tab left as it was.
         const Condition& c = kConditions[inner.tab() - 1];
+        QString errText;
+        if (!vp::reportStep("Error-dispHlthTimeLine!", errText, [&] { readConditionEvents(c.field); }))
+            return turnBack(previousTab);
+        closeHealthQuestions();
+        f.get("picHlth", 2)->setVisible(true);
         f.setText("Label1", c.title, 6);
         f.get("Picture2", 12)->setVisible(true);
         cs().gHlthDiag = c.field;
@@ -135,6 +175,10 @@ void SSTab2_Click(int previousTab)
 
 void wireHealthQuestions()
 {
+    // A new window starts with nothing kept from an earlier one.
+    gAnswersUnsaved = false;
+    gLoadedAnswers.clear();
+    gAnswersOf.clear();
     // The health page is built when first needed; its controls are wired then.
     ui().whenMade("SSTab2", [] {
         vp::Form& f = ui();

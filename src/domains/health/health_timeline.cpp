@@ -21,13 +21,21 @@ QString eventCaption(const vp::Recordset& rs, bool answerOfAnyType)
     return type;
 }
 
+// The row of an event type; none for a type no row shows (it could not be opened from any).
 QString rowOfType(const QString& type)
 {
     if (type == "S") return "lblHlth";
     if (type == "M") return "lblHlth2";
     if (type == "H") return "lblHlth3";
     if (type == "V") return "lblHlth4";
-    return "lblHlth5";
+    if (type == "O") return "lblHlth5";
+    return {};
+}
+
+QString namedRow(const char* what, const QVariant& value, const vp::Recordset& rs)
+{
+    return QString(what) + " " + storedValueText(value) + ", start " + storedValueText(rs.field("SIndex")) + ", end " +
+        storedValueText(rs.field("EIndex"));
 }
 
 } // namespace
@@ -53,15 +61,32 @@ std::optional<vp::Colour> conditionColour(const QString& diagnose)
     return std::nullopt;
 }
 
+namespace {
+vp::Query conditionEvents(const QString& diagnose)
+{
+    return {"tblHealth", "SampleID=? AND Diagnose=?", {cs().gSampleID, diagnose}, {}};
+}
+} // namespace
+
+void readConditionEvents(const QString& diagnose)
+{
+    RecordsetSlot& slot = cs().gRsHlth;
+    if (slot && slot->sameAsReopened(conditionEvents(diagnose))) return;
+    slot = vp::Recordset::open(db(), conditionEvents(diagnose));
+}
+
 void dispHlthTimeLine()
 {
     const CaseState& s = cs();
     const QString title = "Error-dispHlthTimeLine!";
     const std::optional<vp::Colour> colour = conditionColour(s.gHlthDiag);
-    drawCaseRows(cs().gRsHlth, {"tblHealth", "SampleID=? AND Diagnose=?", {s.gSampleID, s.gHlthDiag}, {}}, title,
-                 clrHlthTimeLine, [&](vp::Recordset& rs, const StoredPeriod& p) {
-                     if (!colour || p.span.empty()) return;
-                     vp::CellRow& row = *ui().row(rowOfType(rs.field("Type").toString()));
+    drawCaseRows(cs().gRsHlth, conditionEvents(s.gHlthDiag), title, clrHlthTimeLine,
+                 [&](vp::Recordset& rs, const StoredPeriod& p) {
+                     // An event of an unknown type is told by the cue rows' walk, which sees every
+                     // condition's events.
+                     const QString rowName = rowOfType(rs.field("Type").toString());
+                     if (!colour || rowName.isEmpty() || p.span.empty()) return;
+                     vp::CellRow& row = *ui().row(rowName);
                      drawSavedPeriod(row, p.span, p.key, p.rowId, PeriodPaint{*colour, true});
                      // The caption shows in black over the condition's colour.
                      const QString caption = eventCaption(rs, false);
@@ -81,23 +106,38 @@ void clrHlthTimeLine()
 
 void dispHlthPreview()
 {
-    hideCueRows(healthCueRows());
+    // A refused read leaves the cue rows as they were drawn.
     auto rs = vp::Recordset::open(db(), caseRows("tblHealth"));
+    hideCueRows(healthCueRows());
+    // Events no condition tab or no row can show are told, as other rows that cannot be drawn.
+    UndrawnRows undrawn("tblHealth", "Error-dispHlthTimeLine!");
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const std::optional<vp::Colour> colour = conditionColour(rs->field("Diagnose").toString());
+        const QVariant diagnose = rs->field("Diagnose");
+        const std::optional<vp::Colour> colour = conditionColour(diagnose.toString());
+        if (!colour) {
+            undrawn.add("a condition other than HBP, HBS, CAN or CLD", namedRow("condition", diagnose, *rs));
+            continue;
+        }
+        const QVariant type = rs->field("Type");
+        if (rowOfType(type.toString()).isEmpty()) {
+            undrawn.add("an event type other than S, M, H, V or O", namedRow("type", type, *rs));
+            continue;
+        }
         int start = 0;
-        // An event of no known condition, or whose start lies off the calendar, has no cue cell.
-        if (!colour || !vp::skipStep([&] { start = storedIndex(rs->field("SIndex")); })) continue;
+        // An event whose start lies off the calendar has no cue cell (the drawing of its
+        // condition's rows tells of it).
+        if (!vp::skipStep([&] { start = storedIndex(rs->field("SIndex")); })) continue;
         if (start < 1 || start > vp::kCells) continue;
         // Symptoms on the first two rows, the other events on the last two; a second event starting
         // in the same cell goes one row down, a third overwrites the second.
-        const bool symptom = rs->field("Type").toString() == "S";
+        const bool symptom = type.toString() == "S";
         const QString& first = healthCueRows().at(symptom ? 0 : 2);
         const QString& second = healthCueRows().at(symptom ? 1 : 3);
         const QString target = ui().row(first)->cell(start).visible ? second : first;
         showCueCell({target}, start, eventCaption(*rs, true));
         ui().row(target)->setBack(start, *colour);
     }
+    undrawn.tell();
 }
 
 } // namespace vs

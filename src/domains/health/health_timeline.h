@@ -16,6 +16,9 @@ const QStringList& healthCueRows();
 std::optional<vp::Colour> conditionColour(const QString& diagnose);
 
 // Draws the chosen condition's events (gHlthDiag) afresh, then the cue rows.
+// Reads the case's events of one condition into the health slot, so that its drawing shows them
+// whole; a refused read raises the store's refusal and leaves the slot as it was.
+void readConditionEvents(const QString& diagnose);
 void dispHlthTimeLine();
 // Empties the five rows: no caption, no key, the season colour.
 void clrHlthTimeLine();

@@ -4,7 +4,6 @@
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
-#include "platform/convert.h"
 
 #include <QHash>
 #include <algorithm>
@@ -51,12 +50,7 @@ void paintEnd(int m, vp::CellRow& row, int c, const QVariant& marker, const QStr
 QString text(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
 } // namespace
 
-int memberOf(const QVariant& perNum)
-{
-    if (!perNum.isValid() || perNum.isNull()) return 0;
-    const double v = vp::val(perNum.toString());
-    return v >= 1 && v <= kMembers && v == int(v) ? int(v) : 0;
-}
+int memberOf(const QVariant& perNum) { return storedRowNumber(perNum, kMembers); }
 
 vp::Colour markerBack(int m, int cell) { return markerBacks().value(m * 100 + cell, seasonColour(cell)); }
 

@@ -121,6 +121,8 @@ void clrIWInfo()
 
 bool iwUnsaved() { return gUnsaved; }
 
+bool iwTyped() { return !gShown.isEmpty() && boxTexts() != gShown; }
+
 void dispIWInfo()
 {
     if (ui().text("txtSampleID").isEmpty()) return;

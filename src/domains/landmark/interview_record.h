@@ -9,5 +9,7 @@ void dispIWInfo();
 void savIWInfo();
 // True while the boxes hold details the store refused; they are kept on screen until stored.
 bool iwUnsaved();
+// True while the boxes hold details other than those last read from or stored in the case's row.
+bool iwTyped();
 
 } // namespace vs

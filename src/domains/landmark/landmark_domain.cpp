@@ -18,9 +18,10 @@ void registerLandmark()
     d.drawRows = dispLanTimeLine;
     d.clearRows = clrLanTimeLine;
     // The interview record lives on this tab: shown on entering it, stored on leaving it.
-    // Details the store refused stay in their boxes as typed, not reloaded over.
+    // Details the store refused stay in their boxes as typed, not reloaded over; details the file
+    // does not let be read again (another program holds it) stay as they were shown.
     d.enter = [] {
-        if (!iwUnsaved()) {
+        if (!iwUnsaved() && vp::skipStep([] { vp::Recordset::open(db(), caseRows("tblRespondent")); })) {
             clrIWInfo();
             dispIWInfo();
         }
@@ -33,6 +34,7 @@ void registerLandmark()
         return settled && stored;
     };
     d.holdsUnsaved = iwUnsaved;
+    d.holdsTyped = iwTyped;
     // The landmark tab shows the interview record where the other tabs show the heading strip.
     d.showsHeading = false;
     registerDomain(d);

@@ -188,7 +188,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     MainWindow& w = *p->window_;
     QObject::connect(w.cmdExit, &QAction::triggered, &w, [] { cmdExit_Click(0); });
     QObject::connect(ui().get<vp::Button>("cmdQuit1"), &QPushButton::clicked, &w, [] { cmdQuit1_Click(); });
-    w.onUnload = [] { Form_Unload(); };
+    w.onUnload = [] { return Form_Unload(); };
 
     p->splash_ = new Splash(&w);
     gSplash = p->splash_;
@@ -209,55 +209,111 @@ Program::~Program()
 }
 
 namespace {
-// The entry left on the tab shown is settled the way leaving the tab settles it.
-void settleShownTab()
+
+enum class Ending { Stay, End, EndUnwritten };
+
+// Why a file no wait will mend cannot take the work, in a few words.
+QString lastingProblem(int sqliteCode)
 {
-    if (hasMainWindow()) settleAll();
+    if (sqliteCode == SQLITE_READONLY_DBMOVED) return "has been deleted";
+    if ((sqliteCode & 0xff) == SQLITE_READONLY) return "is read-only";
+    return "is damaged";
 }
 
-// A file another program holds refused what was typed: the program stays, with the work on
-// screen, to be stored once the file is free. A file open for viewing never keeps it from ending.
-bool keptByLock()
+// Typed work on screen that the file does not hold: an entry pending on a tab, or what a tab
+// keeps typed besides it.
+bool workOnScreen()
 {
-    const CaseState& s = cs();
-    return vp::refusedInAction() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly();
+    for (int t = 0; t < kTabs; ++t) {
+        const TabEntry& e = tabEntry(t);
+        if (e.slot && pendingOn(t)) return true;
+        const auto& typed = e.holdsTyped ? e.holdsTyped : e.holdsUnsaved;
+        if (typed && typed()) return true;
+    }
+    return false;
+}
+
+// Settles every entry before the program ends, as leaving the tab would. Stay: an entry OK
+// would refuse, or a refusal that may pass (another program holding the file, a full disk),
+// was told and the work stays on screen. Over a file no wait will mend (damaged, deleted,
+// read-only) the program ends when nothing typed is left and otherwise asks, once, whether to
+// end without it. EndUnwritten: ending, though the file did not take everything.
+Ending settleForEnd()
+{
+    if (!hasMainWindow() || !caseOpen()) return Ending::End;
+    if (!entriesAccepted()) return Ending::Stay;
+    bool settled = false;
+    {
+        vp::LastingRefusalsUntold untold;
+        settled = settleAll();
+    }
+    if (settled) return Ending::End;
+    const int code = vp::refusalCodeInAction();
+    const bool lasting = code != 0 && vp::isLastingRefusal(code);
+    // A failure that was told: the work stays for the next try, unless none is left.
+    if (!lasting) return code == 0 && !workOnScreen() ? Ending::EndUnwritten : Ending::Stay;
+    if (!workOnScreen()) return Ending::EndUnwritten;
+    const vp::MsgAnswer a = vp::msgBox("The case file " + cs().gDBPath + " " + lastingProblem(code) +
+                                           ", so the work on screen cannot be stored in it.  End the program "
+                                           "anyway, without storing it?",
+                                       vp::MsgButtons::YesNo, vp::MsgIcon::Exclamation);
+    return a == vp::MsgAnswer::Yes ? Ending::EndUnwritten : Ending::Stay;
+}
+
+// A refusal that may pass (another program holding the file, a full disk) met the end time: the
+// program stays, to store it once the file takes it.
+bool keptForNextTry()
+{
+    const int code = vp::refusalCodeInAction();
+    return code != 0 && !vp::isLastingRefusal(code);
 }
 } // namespace
 
-void Form_Unload()
+bool Form_Unload()
 {
     vp::UserAction action;
-    settleShownTab();
+    Ending ending = Ending::End;
+    vp::guardEvent("Error-Form_Unload!", [&] { ending = settleForEnd(); });
+    // The window stays open with the work on screen, as Quit and File Exit stay.
+    if (ending == Ending::Stay) return false;
     closeDatabase();
     if (gSplash) gSplash->hide();
     closeExtraWindows();
+    return true;
 }
 
 void cmdExit_Click(int)
 {
     vp::UserAction action;
-    settleShownTab();
-    if (keptByLock()) return;
+    Ending ending = Ending::End;
+    vp::guardEvent("Error-cmdExit_Click!", [&] { ending = settleForEnd(); });
+    if (ending == Ending::Stay) return;
     endProgram();
 }
 
 void cmdQuit1_Click()
 {
     vp::UserAction action;
-    vp::guardEvent("Error-cmdQuit1_Click!", [] {
-        settleShownTab();
-        CaseState& s = cs();
-        // With no case open, or its row gone, or a file open for viewing, Quit just ends the program.
-        if (caseOpen() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly()) {
-            s.gRsResp = vp::Recordset::open(*s.gDB, caseRows("tblRespondent"));
-            if (ui().text("txtIWETime").isEmpty() && s.gRsResp->recordCount() > 0) {
-                s.gRsResp->edit();
-                s.gRsResp->setField("ETime", vp::formatTimeAmPmSeconds(vp::clock().now().time()));
-                s.gRsResp->update();
+    Ending ending = Ending::End;
+    vp::guardEvent("Error-cmdQuit1_Click!", [&] { ending = settleForEnd(); });
+    if (ending == Ending::Stay) return;
+    if (ending == Ending::End) {
+        // The end time is no typed work: a file that cannot take it does not keep the program.
+        vp::LastingRefusalsUntold untold;
+        vp::guardEvent("Error-cmdQuit1_Click!", [] {
+            CaseState& s = cs();
+            // With no case open, or its row gone, or a file open for viewing, Quit just ends the program.
+            if (caseOpen() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly()) {
+                s.gRsResp = vp::Recordset::open(*s.gDB, caseRows("tblRespondent"));
+                if (ui().text("txtIWETime").isEmpty() && s.gRsResp->recordCount() > 0) {
+                    s.gRsResp->edit();
+                    s.gRsResp->setField("ETime", vp::formatTimeAmPmSeconds(vp::clock().now().time()));
+                    s.gRsResp->update();
+                }
             }
-        }
-    });
-    if (keptByLock()) return;
+        });
+    }
+    if (keptForNextTry()) return;
     endProgram();
 }
 

@@ -38,12 +38,16 @@ private:
     Splash* splash_ = nullptr;
 };
 
-// Closing the main window: close the database, then the workspace; unload the splash.
-void Form_Unload();
-// File, Exit: ends the program at once.
+// Closing the main window: the entries settled, then the database and the workspace closed and
+// the splash unloaded. False when the window stays open with the work on screen (see cmdQuit1_Click).
+bool Form_Unload();
+// File, Exit: settles the entries as Quit does and ends the program, storing no end time.
 void cmdExit_Click(int index);
-// Quit on the landmark tab: settles the entry, records the end time with seconds when none is
-// shown, and ends the program.
+// Quit on the landmark tab: settles the entries, records the end time with seconds when none is
+// shown, and ends the program. An entry OK would refuse, or a file another program holds or a
+// full disk refusing it, keeps the program and the work on screen. Over a damaged, deleted or
+// read-only file it ends when nothing typed is left, and otherwise asks once whether to end
+// without storing it.
 void cmdQuit1_Click();
 
 // What ending the program does (tests replace it to observe the end; an empty function puts

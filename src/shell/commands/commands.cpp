@@ -47,15 +47,13 @@ void ListBox1_Click(int index)
 void cmdOK_Click(int index)
 {
     if (!caseOpen() || !hasDomain(index)) return;
+    // With nothing marked or opened there is nothing to check or store (the health tab's button
+    // bar shows while no event is pending).
+    if (tabEntry(index).slot && !pendingOn(index)) return;
     vp::UserAction action;
-    // A date that cannot be formed is reported once; the row stays pending and the panel open.
-    QString errText;
-    const bool dated = vp::reportStep("Error-cmdOK_Click!", errText, [] { dateComparison(); });
-    if (!dated) return;
-    if (cs().gStartDate > cs().gEndDate) {
-        refuseStartAfterEnd();
-        return;
-    }
+    // A date that cannot be formed or a start after the end is told once; the row stays pending
+    // and the panel open.
+    if (!periodAccepted(index, "Error-cmdOK_Click!")) return;
     const TabEntry& t = tabEntry(index);
     restorePanels(index);
     // A save that fails keeps the panel open with everything typed.

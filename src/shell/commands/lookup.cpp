@@ -112,6 +112,9 @@ void SampleFind::cmdOK_Click()
         txtSampleID->setFocus();
         return;
     }
+    // The case is shown only once the file lets its rows be read: a refused read leaves the case
+    // on screen as it was drawn and the dialog open, to try again or cancel.
+    if (!step([&] { vp::Recordset::open(db(), vp::Query{"tblRespondent", "SampleID=?", {id}, {}}); })) return;
     CaseState& s = cs();
     s.gSampleID = txtSampleID->value();
     forgetUndrawnReports();
@@ -140,20 +143,29 @@ void SampleFind::cmdCancel_Click() { reject(); }
 
 void cmdOpen_Click()
 {
+    const QString title = QStringLiteral("Error-cmdOpen_Click!");
+    std::unique_ptr<SampleFind> dialog;
+    {
+        vp::UserAction action;
+        vp::guardEvent(title, [&] {
+            // Nothing typed is lost by opening another case: an entry whose save failed stays open.
+            if (!settleAll()) return;
+            recordEndTime();
+            dialog = std::make_unique<SampleFind>(&frmMain());
+        });
+    }
+    if (!dialog) return;
+    // Each OK in the dialog is an action of its own: a lookup the file refused is tried again,
+    // with its own wait, once the interviewer presses OK again.
+    dialog->setWindowTitle("SampleID Lookup");
+    dialog->Label1->setCaption("Enter a SampleID to Edit");
+    gDialog = dialog.get();
+    runner()(*dialog);
+    gDialog = nullptr;
+    // The entry was settled; with no case found the tab shown is drawn afresh all the same.
+    if (dialog->result() == QDialog::Accepted || !caseOpen()) return;
     vp::UserAction action;
-    vp::guardEvent("Error-cmdOpen_Click!", [] {
-        // Nothing typed is lost by opening another case: an entry whose save failed stays open.
-        if (!settleAll()) return;
-        recordEndTime();
-        SampleFind dialog(&frmMain());
-        dialog.setWindowTitle("SampleID Lookup");
-        dialog.Label1->setCaption("Enter a SampleID to Edit");
-        gDialog = &dialog;
-        runner()(dialog);
-        gDialog = nullptr;
-        // The entry was settled; with no case found the tab shown is drawn afresh all the same.
-        if (dialog.result() != QDialog::Accepted && caseOpen()) enterTab(frmMain().SSTab1().tab());
-    });
+    vp::guardEvent(title, [] { enterTab(frmMain().SSTab1().tab()); });
 }
 
 SampleFind* openLookupDialog() { return gDialog; }

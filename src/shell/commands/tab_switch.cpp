@@ -3,6 +3,7 @@
 #include "shell/window/main_window.h"
 #include "platform/action.h"
 #include "platform/report.h"
+#include "shell/marking/period_rule.h"
 #include "shell/state/tab_table.h"
 
 namespace vs {
@@ -18,13 +19,35 @@ bool leaveTestHolds(int tab)
     return t.leaveBox.isEmpty() || filled(t.leaveBox, t.leaveBoxIndex);
 }
 
+// Set while a refused leave puts the tab strip back on the tab that was left.
+bool gTurningBack = false;
+
 } // namespace
+
+bool entryAccepted(int tab)
+{
+    if (!caseOpen() || tab < 0 || tab >= kTabs || !tabEntry(tab).slot || !pendingOn(tab)) return true;
+    // An entry the leave test cancels is not checked: it is dropped, as it always was.
+    if (!leaveTestHolds(tab)) return true;
+    return periodAccepted(tab, "Error-SSTab1_Click!");
+}
+
+bool entriesAccepted()
+{
+    if (!caseOpen()) return true;
+    const int shown = frmMain().SSTab1().tab();
+    if (!entryAccepted(shown)) return false;
+    for (int t = 0; t < kTabs; ++t)
+        if (t != shown && !entryAccepted(t)) return false;
+    return true;
+}
 
 void drawTabAfresh(int tab)
 {
     // An entry kept open after a failed save is shown as it was left, not drawn over.
     if (pendingOn(tab)) return;
-    call(tabEntry(tab).clearRows);
+    // The draw clears the rows only once the file let it read them again: a refused read leaves
+    // the calendar as it was drawn, never empty over stored periods.
     call(tabEntry(tab).drawRows);
 }
 
@@ -45,6 +68,8 @@ bool settlePending(int tab)
     QString errText;
     const QString title = "Error-SSTab1_Click!";
     bool failed = false;
+    // An entry OK would refuse is never stored by leaving: it stays pending, the panel open.
+    if (!entryAccepted(tab)) return false;
     vp::reportStep(title, errText, [&] {
         if (!pendingOn(tab)) return;
         if (leaveTestHolds(tab))
@@ -73,6 +98,8 @@ bool settleTab(int tab)
 bool settleAll()
 {
     if (!caseOpen()) return true;
+    // What OK would refuse is told once and nothing is stored, on this tab or another.
+    if (!entriesAccepted()) return false;
     const int shown = frmMain().SSTab1().tab();
     bool settled = settleTab(shown);
     // An entry kept open on another tab after a failed save is tried again before it could be
@@ -88,8 +115,15 @@ bool settleAll()
 
 void SSTab1_Click(int previousTab)
 {
-    if (!caseOpen()) return;
+    if (gTurningBack || !caseOpen()) return;
     vp::UserAction action;
+    // An entry OK would refuse keeps the interviewer on its tab, with everything typed.
+    if (!entryAccepted(previousTab)) {
+        gTurningBack = true;
+        vp::skipStep([previousTab] { frmMain().SSTab1().setTab(previousTab); });
+        gTurningBack = false;
+        return;
+    }
     settleTab(previousTab);
     // Work another tab kept on screen after the store refused it is tried again (a file open
     // for viewing only would refuse it again).

@@ -6,6 +6,7 @@
 #include "platform/error.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vs {
 
@@ -20,6 +21,13 @@ int storedIndex(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) throw vp::VError(vp::err::InvalidUseOfNull, "Invalid use of Null");
     return vp::cintText(v.toString());
+}
+
+int storedRowNumber(const QVariant& v, int highest)
+{
+    if (!v.isValid() || v.isNull()) return 0;
+    const double n = vp::val(v.toString());
+    return n >= 1 && n <= highest && n == std::floor(n) ? int(n) : 0;
 }
 
 void drawSavedPeriod(vp::CellRow& row, const CellSpan& span, const QString& key, qint64 rowId, const PeriodPaint& paint)

@@ -24,6 +24,10 @@ CellSpan spanOf(int startIndex, int endIndex);
 // Reads a stored cell index; a missing value or a text that is no number raises VError.
 int storedIndex(const QVariant& v);
 
+// The row a stored number names (a member, a job, a position), read as its leading number: a
+// whole number from 1 to `highest`; 0 for any other value (missing, a fraction, out of range).
+int storedRowNumber(const QVariant& v, int highest);
+
 // How a stored period is painted: its colour (background and text) and where its key is kept.
 struct PeriodPaint {
     vp::Colour colour = CellColour::SavedBlue;

@@ -117,8 +117,6 @@ void calendarPicture(SpecList& out, int tab)
         title.font = font::Title;
         title.transparent = true;
 
-        heading(out, p.heading);
-
         QString panelParent = picture;
         if (p.viewport.name) {
             out.box(p.viewport.name, p.viewport.index, picture, p.viewport.rect);
@@ -130,6 +128,8 @@ void calendarPicture(SpecList& out, int tab)
             rowHeader(out.caption(kTitles, panel, {0, r.top, kInner, 255}, r.text, Align::Centre));
         if (tab == 2) memberHeaders(out, panel);
         if (tab == 3) jobHeaders(out, panel);
+        // The heading reaches down over the panel's top; it lies above, showing only its boxes.
+        heading(out, p.heading);
 
         // The health rows never scroll.
         if (p.scroll.index >= 0)

@@ -23,7 +23,7 @@ constexpr Colour Blue = 0xFF0000;
 constexpr Colour Silver = 0xC0C0C0;
 } // namespace colour
 
-// The window's own face is MS Sans Serif (or its nearest narrow stand-in); these keep the face
+// The window's own face is MS Sans Serif (see vp::installedFace); these keep the face
 // and change size and weight only.
 namespace font {
 inline const FontSpec Bold{"", 8.25, true};

@@ -54,6 +54,9 @@ void cuePanel(SpecList& out, int tab)
         const QString outer = vp::controlName(p.outer, p.outerIndex);
         const QString inner = vp::controlName("Picture1", p.inner);
         out.box(p.outer, p.outerIndex, onTab(tab), {120, 480, kOuterWidth, p.outerHeight}, p.outerBack, true);
+        // A line is drawn on its box's own surface, so the inner box lies over tab 2's further
+        // line rather than the line striking through the titles.
+        if (tab == 2) out.line(outer, 0, 960, 6960, 960);
         out.box("Picture1", p.inner, outer, {0, 480, kInnerWidth, p.innerHeight});
         for (const CueTitle& t : p.titles) {
             ControlSpec& l = out.caption(kTitles, inner, {0, t.top, kInnerWidth, t.height}, t.text, Align::Centre);
@@ -61,7 +64,6 @@ void cuePanel(SpecList& out, int tab)
             l.fore = colour::Black;
         }
         for (int y : p.separators) out.line(inner, 0, y, kInnerWidth, y);
-        if (tab == 2) out.line(outer, 0, 960, 6960, 960);
     }
 }
 

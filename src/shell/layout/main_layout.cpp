@@ -18,26 +18,31 @@ const QStringList kTabCaptions = {"Landmark Events", "Residence", "HH Compositio
 constexpr int kTabRow = 295; // 520 hundredths of a millimetre; the pages' contents start lower, at 480
 constexpr int kHealthTab = 6;
 
-// MS Sans Serif 8.25 pt. Where it is missing a narrow face keeps the captions within their
-// designed widths.
-QFont windowFont(const QWidget* w)
-{
-    QFont font = w->font();
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "Liberation Sans Narrow",
-                      "Arial Narrow", "Sans Serif"});
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 vp::TabStrip* tabStrip(vp::Form& f, const QString& name, const QStringList& captions, bool bottom, QWidget* parent,
                        QRect rect, Colour back)
 {
     auto* tabs = new vp::TabStrip(captions, bottom, kTabRow, parent);
     tabs->setBackColour(back);
-    tabs->bar()->setFont(windowFont(parent));
+    tabs->bar()->setFont(vp::windowFont(parent->font()));
     f.add(tabs, name);
     vp::setTwipsRect(tabs, rect);
     return tabs;
+}
+
+// A heading's box reaches down over the panel under it: only its season and month boxes cover
+// what lies beneath, so that both show whole.
+void showOnlyItsBoxes(QWidget* heading)
+{
+    QRegion boxes;
+    for (const QWidget* label : heading->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        boxes += label->geometry();
+    heading->setMask(boxes);
+}
+
+void maskHeadings(QWidget* container)
+{
+    for (QWidget* w : container->findChildren<vp::Picture*>())
+        if (w->objectName().startsWith("picHeading(")) showOnlyItsBoxes(w);
 }
 
 // Tab 0 is what the window first shows; the other pages are built when first needed.
@@ -74,6 +79,7 @@ void buildTab(vp::Form& f, Numbering& numbering, int tab)
     else
         domainPanels(out, tab);
     place(out);
+    f.whenBuilt(onTab(tab), [&f, tab] { maskHeadings(f.container(onTab(tab))); });
 }
 
 } // namespace
@@ -85,7 +91,7 @@ QString onTab(int tab) { return "SSTab1:" + QString::number(tab); }
 void buildMainLayout(vp::Form& f)
 {
     QWidget* client = f.window();
-    client->setFont(windowFont(client));
+    client->setFont(vp::windowFont(client->font()));
     auto* pages = tabStrip(f, "SSTab1", kTabCaptions, false, client, {0, 0, 11960, 8085}, colour::Silver);
     QObject::connect(pages, &vp::TabStrip::pageWanted, pages, [&f](int tab) { f.buildNow(onTab(tab)); });
 
@@ -98,6 +104,7 @@ void buildMainLayout(vp::Form& f)
     heading(out, 2);
     f.build(out.specs());
     QWidget* cueHeading = f.get("picHeading", 2);
+    showOnlyItsBoxes(cueHeading);
     cueHeading->hide();
     cueHeading->raise();
 

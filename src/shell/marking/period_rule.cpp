@@ -3,6 +3,7 @@
 #include "shell/state/case_state.h"
 #include "shell/marking/date_fields.h"
 #include "shell/window/main_window.h"
+#include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/error.h"
 #include "platform/report.h"
@@ -82,17 +83,31 @@ QDate getPeriodDate(const QString& year, const QString& month, const QString& th
     }
 }
 
-void dateComparison()
+void dateComparison() { dateComparison(frmMain().SSTab1().tab()); }
+
+void dateComparison(int tab)
 {
-    const int t = frmMain().SSTab1().tab();
-    cs().gStartDate = periodDate(startFields(t), false);
-    cs().gEndDate = periodDate(endFields(t), true);
+    cs().gStartDate = periodDate(startFields(tab), false);
+    cs().gEndDate = periodDate(endFields(tab), true);
 }
 
 void refuseStartAfterEnd()
 {
     vp::msgBox("You have made an invalid date entry.  The starting date cannot be greater than the ending date.",
                vp::MsgButtons::Ok, vp::MsgIcon::Information);
+}
+
+bool periodAccepted(int tab, const QString& errTitle)
+{
+    QString errText;
+    if (!vp::reportStep(errTitle, errText, [tab] { dateComparison(tab); })) return false;
+    if (cs().gStartDate <= cs().gEndDate) return true;
+    // One action, one message: a path that checks more than one entry tells only the first.
+    if (vp::mayReport()) {
+        refuseStartAfterEnd();
+        vp::notePlainReport();
+    }
+    return false;
 }
 
 void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle)

@@ -20,8 +20,14 @@ QDate getPeriodDate(const QString& year, const QString& month, const QString& th
 // gStartDate and gEndDate from the date fields of the tab shown, for OK's start-before-end
 // check. Raises VError when either is no date (gEndDate is then left as it was).
 void dateComparison();
+// The same from the date fields of tab `tab`.
+void dateComparison(int tab);
 // The one refusal of a start later than its end (OK, and an end click before the start click).
 void refuseStartAfterEnd();
+// OK's checks of the period on tab `tab`: both dates form a date and the start is not after the
+// end. False when they refuse it, told once (a date that forms no date under `errTitle`); every
+// path that stores an entry asks this first, so none stores what OK would refuse.
+bool periodAccepted(int tab, const QString& errTitle);
 
 // The stored period fields and the per-tab controls that hold them.
 struct PeriodControl {

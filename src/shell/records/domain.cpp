@@ -6,10 +6,10 @@
 #include "shell/marking/period_rule.h"
 #include "shell/records/record_open.h"
 #include "platform/action.h"
-#include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -167,7 +167,7 @@ vp::Recordset& beginPendingRow(int tab)
 
 int beginNumberedRow(int tab, const QString& field, int rows, const QString& full)
 {
-    const int next = nextNumber(tab, field);
+    const int next = nextNumber(tab, field, rows);
     if (next == 0) return 0;
     if (next > rows) {
         vp::msgBox(full, vp::MsgButtons::Ok, vp::MsgIcon::Information);
@@ -177,15 +177,15 @@ int beginNumberedRow(int tab, const QString& field, int rows, const QString& ful
     return next;
 }
 
-int nextNumber(int tab, const QString& field)
+int nextNumber(int tab, const QString& field, int rows)
 {
     RecordsetSlot& slot = slotOf(tab);
     slot = vp::Recordset::open(db(), caseRows(tabEntry(tab).table));
+    // A stored number that names no row (1e10, 2.5, a text) cannot be followed; a new row's
+    // number never equals it.
     int highest = 0;
-    for (slot->moveFirst(); !slot->eof(); slot->moveNext()) {
-        const double v = vp::val(slot->field(field).toString());
-        if (v > highest) highest = vp::cint(v);
-    }
+    for (slot->moveFirst(); !slot->eof(); slot->moveNext())
+        highest = std::max(highest, storedRowNumber(slot->field(field), rows));
     return slot->recordCount() == 0 ? 0 : highest + 1;
 }
 

@@ -74,9 +74,11 @@ bool openDomainRecord(int tab);
 vp::Recordset& beginPendingRow(int tab);
 // New on a tab of numbered rows (members, jobs): the next number begun as a pending row with the
 // number in `field`. A case with none stored begins nothing; a number above `rows` has no row and
-// is refused with the information message `full`. Returns the number begun, 0 for none.
+// is refused with the information message `full`. Stored numbers that name no row are passed
+// over. Returns the number begun, 0 for none.
 int beginNumberedRow(int tab, const QString& field, int rows, const QString& full);
-// One above the highest number stored in `field` of the case's rows (0 when it has none).
-int nextNumber(int tab, const QString& field);
+// One above the highest row number (1 to `rows`) stored in `field` of the case's rows; other stored
+// values are passed over. 0 when the case has no rows.
+int nextNumber(int tab, const QString& field, int rows);
 
 } // namespace vs

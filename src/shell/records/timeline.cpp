@@ -35,14 +35,6 @@ UndrawnReport& undrawn()
     return r;
 }
 
-QString storedText(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return QStringLiteral("empty");
-    if (v.typeId() == QMetaType::QByteArray) return QStringLiteral("binary data");
-    const QString t = v.toString();
-    return t.isEmpty() ? QStringLiteral("empty") : t.left(20);
-}
-
 QString describe(const Undrawn& u)
 {
     const qsizetype n = u.rows.size();
@@ -98,6 +90,31 @@ void gather(const QString& title, const std::vector<Undrawn>& found)
 
 } // namespace
 
+QString storedValueText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QStringLiteral("empty");
+    if (v.typeId() == QMetaType::QByteArray) return QStringLiteral("binary data");
+    const QString t = v.toString();
+    return t.isEmpty() ? QStringLiteral("empty") : t.left(20);
+}
+
+void UndrawnRows::add(const QString& wrong, const QString& row)
+{
+    auto it = std::find_if(found_.begin(), found_.end(), [&](const auto& f) { return f.first == wrong; });
+    if (it == found_.end())
+        found_.emplace_back(wrong, QStringList{row});
+    else
+        it->second << row;
+}
+
+void UndrawnRows::tell() const
+{
+    if (found_.empty()) return;
+    std::vector<Undrawn> found;
+    for (const auto& [wrong, rows] : found_) found.push_back({table_, wrong, rows});
+    gather(title_, found);
+}
+
 void forgetUndrawnReports()
 {
     undrawn().reported.clear();
@@ -120,14 +137,8 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
     vp::Recordset& rs = *slot;
     rs.moveLast();
     rs.moveFirst();
-    std::vector<Undrawn> found;
-    auto note = [&](const QString& wrong, const QString& row) {
-        auto it = std::find_if(found.begin(), found.end(), [&](const Undrawn& u) { return u.wrong == wrong; });
-        if (it == found.end())
-            found.push_back({q.table, wrong, {row}});
-        else
-            it->rows << row;
-    };
+    UndrawnRows undrawnRows(q.table, errTitle);
+    auto note = [&](const QString& wrong, const QString& row) { undrawnRows.add(wrong, row); };
     for (; !rs.eof(); rs.moveNext()) {
         StoredPeriod p;
         // What a skipped row is told as is made from its stored indexes only when it is skipped.
@@ -141,7 +152,8 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
             p.end = storedIndex(endValue);
         });
         auto rowText = [&] {
-            return valuesRead ? "start " + storedText(startValue) + ", end " + storedText(endValue) : QString();
+            return valuesRead ? "start " + storedValueText(startValue) + ", end " + storedValueText(endValue)
+                              : QString();
         };
         if (!readable) {
             note(kOffCalendar, rowText());
@@ -166,7 +178,7 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
             note(QString::fromUtf8(e.what()), rowText());
         }
     }
-    if (!found.empty()) gather(errTitle, found);
+    undrawnRows.tell();
 }
 
 } // namespace vs

@@ -5,6 +5,8 @@
 #include "shell/drawing/cell_drawing.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace vs {
 
@@ -26,5 +28,26 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
                   const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne);
 // A case is being opened: its undrawable rows are told of afresh.
 void forgetUndrawnReports();
+
+// Rows of one table that a walk over the stored rows could not show, told as drawCaseRows tells
+// its own: with the other undrawable rows of the user action in one message, each table once per
+// case opening. A domain walking rows of its own (a code no row shows) gathers them here.
+class UndrawnRows {
+public:
+    UndrawnRows(QString table, QString errTitle) : table_(std::move(table)), title_(std::move(errTitle)) {}
+    // One row not shown because of `wrong`; `row` names it in the message.
+    void add(const QString& wrong, const QString& row);
+    // Hands the rows gathered to the action's message (nothing when none were added).
+    void tell() const;
+
+private:
+    QString table_;
+    QString title_;
+    std::vector<std::pair<QString, QStringList>> found_; // what is wrong, and the rows
+};
+
+// A stored value as the message names it: its text (the first 20 characters), "empty" or
+// "binary data".
+QString storedValueText(const QVariant& v);
 
 } // namespace vs

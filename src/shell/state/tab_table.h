@@ -41,6 +41,9 @@ struct TabHooks {
     // Typed work of the tab kept on screen after the store refused it (besides a pending row);
     // settling tries it again before another case could replace it. Empty: none.
     std::function<bool()> holdsUnsaved;
+    // Typed work of the tab the file does not hold yet, besides a pending row: ending the program
+    // over a file that cannot take it asks first. Empty: holdsUnsaved.
+    std::function<bool()> holdsTyped;
     // The leave test besides the start year (tab 0: the event, tab 1: the city); empty: none.
     QString leaveBox;
     int leaveBoxIndex = -1;

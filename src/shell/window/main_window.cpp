@@ -40,7 +40,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    if (onUnload) onUnload();
+    if (onUnload && !onUnload()) return e->ignore();
     e->accept();
 }
 

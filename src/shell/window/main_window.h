@@ -27,8 +27,9 @@ public:
     QString mainErrMsg;
 
     // Set by the program's start: what closing the window does (close the database, unload
-    // the splash and the question windows).
-    std::function<void()> onUnload;
+    // the splash and the question windows). False keeps the window open: the work on screen
+    // could not be settled.
+    std::function<bool()> onUnload;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -62,4 +62,41 @@ TEST_F(Crossing, AJobSavedOnTheEmploymentTabIsReadByTheLaterTabs)
     EXPECT_EQ(back("lblUnemp", 41), ConflictRed);
 }
 
+TEST_F(Crossing, SpellsThatCannotBeReadAreToldOnceWhileTheJobsAreStillDrawnAndMarked)
+{
+    // A missing start, a text, a number beyond any cell, and one good spell over cells 10..12.
+    db.exec("INSERT INTO tblUnemployment (SampleID, Type, SYear, SIndex, EIndex) VALUES "
+            "('0013-002', 'Looking', '1996', 3, NULL), ('0013-002', 'Looking', '1996', 'abc', '9'), "
+            "('0013-002', 'Not Looking', '1996', 40000, '41000'), ('0013-002', 'Looking', '1996', 10, '12')");
+    const QString told = "tblUnemployment: 3 rows have a start or end that is not a calendar cell and are not drawn: "
+                         "start 3, end empty; start abc, end 9; start 40000, end 41000.";
+    ASSERT_TRUE(openCase());
+    // Drawn by the jobs' marking and by the spells' own tab: one message.
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, told);
+    EXPECT_EQ(boxes().shown[0].title, "Error-dispEmpTimeLine!");
+    EXPECT_EQ(boxes().shown[0].icon, vp::MsgIcon::Exclamation);
+
+    // Entering the employment tab, saving a job and entering the spells' tab say nothing more;
+    // the job is drawn and marked where the good spell lies.
+    selectTab(3);
+    for (int k = 10; k <= 12; ++k) EXPECT_EQ(back("lblEmpT", k), ConflictRed) << k;
+    for (int k : {2, 9, 13, 19}) EXPECT_EQ(back("lblEmpT", k), SavedBlue) << k;
+    clickCell("lblEmpB", 38);
+    clickCell("lblEmpB", 45);
+    type("txtEmp", "Porter", 1);
+    clickButton("cmdOK", 3);
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblEmployment WHERE Occupation='Porter'"), "1");
+    for (int k = 10; k <= 12; ++k) EXPECT_EQ(back("lblEmpT", k), ConflictRed) << k;
+    selectTab(4);
+    for (int k = 10; k <= 12; ++k) EXPECT_EQ(back("lblUnemp", k), ConflictRed) << k;
+    selectTab(3);
+    EXPECT_EQ(boxes().shown.size(), 1u);
+
+    // Opening the case again tells once again.
+    ASSERT_TRUE(openCase());
+    ASSERT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[1].text, told);
+}
+
 } // namespace

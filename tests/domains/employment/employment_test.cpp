@@ -212,8 +212,17 @@ TEST_F(Employment, JobCellsInsideSpellsWithoutAnEmployerTurnRed)
     addPosition(5, true, 5, 9, kClerk);
     ASSERT_EQ(boxes().shown.size(), 1u);
     EXPECT_EQ(boxes().shown[0].title, "Error-dispEmpTimeLine!");
+    EXPECT_EQ(boxes().shown[0].text,
+              "tblUnemployment: 1 row has a start or end that is not a calendar cell and is "
+              "not drawn: start 3, end empty.");
     boxes().shown.clear();
+    // Told once for the case: the next save (its one question asked) and entering the tab say
+    // nothing more.
     addPosition(14, false, 68, 72, {"Guard", "Depot", "", "", "", "", "", ""});
+    selectTab(2);
+    selectTab(3);
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].text, "Is this a post-1997/current event?");
     boxes().shown.clear();
 
     for (int k : {7, 8}) {

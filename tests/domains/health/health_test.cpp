@@ -478,6 +478,45 @@ TEST_F(Health, SwitchingConditionsDrawsEachOnesEventsAndTheCueRowsShowAll)
     EXPECT_EQ(cues("lblHlthPre4").count(5), 0u);
 }
 
+TEST_F(Health, EventsOfATypeOrConditionNoRowShowsAreToldOnceAndNotDrawn)
+{
+    insertEvent("HBP", "S", 5, 5);
+    insertEvent("HBP", "Q", 8, 8);
+    insertEvent("HBP", "o", 10, 11);
+    insertEvent("XYZ", "S", 12, 12);
+    db.exec(
+        "INSERT INTO tblHealth (SampleID, Diagnose, Type, SIndex, EIndex) VALUES ('0013-002', NULL, 'M', 14, '14')");
+    insertEvent("CAN", "", 20, 20);
+    openCondition({1, 1, 1, 1}, 1);
+
+    ASSERT_EQ(boxes().shown.size(), 1u);
+    EXPECT_EQ(boxes().shown[0].title, "Error-dispHlthTimeLine!");
+    EXPECT_EQ(boxes().shown[0].text,
+              "tblHealth: 3 rows cannot be drawn (an event type other than S, M, H, V or O): type Q, start 8, end 8; "
+              "type o, start 10, end 11; type empty, start 20, end 20.\n"
+              "tblHealth: 2 rows cannot be drawn (a condition other than HBP, HBS, CAN or CLD): condition XYZ, start "
+              "12, end 12; condition empty, start 14, end 14.");
+    // Not drawn on the surgery row, nor on the cue rows; the known event is.
+    expectEvent("lblHlth", 5, HBPCyan, "S", "5");
+    for (int k : {8, 10, 11, 12, 14}) {
+        for (const char* row : {"lblHlth", "lblHlth2", "lblHlth3", "lblHlth4", "lblHlth5"}) expectEmpty(row, k);
+        for (const char* cue : {"lblHlthPre1", "lblHlthPre2", "lblHlthPre3", "lblHlthPre4"})
+            EXPECT_FALSE(cell(cue, k).visible) << cue << " " << k;
+    }
+    // The surgery cell is free: a click begins an event there, with no "No record found".
+    clickCell("lblHlth5", 8);
+    EXPECT_FALSE(rowsOpen());
+    EXPECT_EQ(cell("lblHlth5", 8).back, SelectYellow);
+    clickButton("cmdCancel", 6);
+    EXPECT_EQ(boxes().shown.size(), 1u);
+
+    // Told once for the case: the other conditions' draws say nothing more.
+    chooseTab(3);
+    expectEmpty("lblHlth5", 20);
+    chooseTab(1);
+    EXPECT_EQ(boxes().shown.size(), 1u);
+}
+
 TEST_F(Health, APendingEventIsSettledWhenTheConditionOrTheTabIsLeft)
 {
     openCondition({1, 1, 0, 0}, 1);

@@ -363,7 +363,7 @@ TEST_F(NoEmployer, OnlyTheTwoTypesAreDrawnAndAReversedSpellFromMinToMax)
     EXPECT_TRUE(boxes().shown.empty());
 }
 
-TEST_F(NoEmployer, ASaveWhoseDateCannotBeFormedStoresNoDate)
+TEST_F(NoEmployer, LeavingWithADateThatCannotBeFormedStoresNothingAndStays)
 {
     addSpell(kLooking, 4, 6, "dated");
     ASSERT_EQ(field("cSDate", "1"), "1996-02-01");
@@ -371,13 +371,15 @@ TEST_F(NoEmployer, ASaveWhoseDateCannotBeFormedStoresNoDate)
     clickCell(kLooking, 5);
     type("txtYear", "P", 4);
     type("txtDay", "5", 4);
-    // Leaving the tab saves without the order check, and reports the date it cannot form.
+    // Leaving the tab is refused as OK is: the date is named, the stored spell is unchanged and
+    // the edit stays open on the tab.
     selectTab(5);
     ASSERT_EQ(boxes().shown.size(), 1u);
-    EXPECT_EQ(boxes().shown[0].title, "Error-savUnemp!");
-    EXPECT_EQ(field("SYear || '|' || SDay || '|' || SIndex", "1"), "P|5|4");
-    EXPECT_EQ(field("cSDate IS NULL", "1"), "1");
-    EXPECT_EQ(field("cEDate", "1"), "1996-02-21");
+    EXPECT_EQ(boxes().shown[0].text, "The start date 5 FEB P is not a date.");
+    EXPECT_EQ(w().SSTab1().tab(), 4);
+    EXPECT_EQ(f().text("txtYear", 4), "P");
+    EXPECT_EQ(field("SYear || '|' || SDay || '|' || SIndex", "1"), "1996||4");
+    EXPECT_EQ(field("cSDate", "1"), "1996-02-01");
 }
 
 TEST_F(NoEmployer, LeavingTheTabSavesASpellWithAStartYearAndCancelsOneWithout)

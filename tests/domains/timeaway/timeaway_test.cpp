@@ -429,34 +429,30 @@ TEST_F(TimeAway, AnOpenedSpellShowsItsConflictsAsStarsUntilTheRowsAreDrawn)
     clickButton("cmdCancel", 5);
 }
 
-TEST_F(TimeAway, LeavingTheTabStoresAPendingSpellAndADateThatCannotBeFormedAsNull)
+TEST_F(TimeAway, LeavingTheTabStoresAPendingSpellOnlyWhenOkWould)
 {
     enterWithJobs(1, 72);
     addSpell("lblTA4", 10, 12, "flu");
     ASSERT_EQ(field("cSDate", "Note='flu'"), "1996-04-01");
 
-    // Opened, given a day with the year "P" and left: the date is Null, not the one stored before.
+    // Opened, given a day with the year "P" and left: refused as OK refuses it, nothing stored.
     clickCell("lblTA4", 11);
     type("txtYear", "P", 5);
     type("txtDay", "5", 5);
     selectTab(0);
     ASSERT_EQ(boxes().shown.size(), 1u);
-    EXPECT_EQ(boxes().shown[0].title, "Error-savTA!");
-    EXPECT_EQ(field("SYear || '|' || SDay || '|' || Type", "Note='flu'"), "P|5|Self");
-    EXPECT_EQ(field("cSDate IS NULL", "Note='flu'"), "1");
-    EXPECT_EQ(field("cEDate", "Note='flu'"), "1996-04-21");
+    EXPECT_EQ(boxes().shown[0].text, "The start date 5 APR P is not a date.");
+    EXPECT_EQ(w().SSTab1().tab(), 5);
+    EXPECT_EQ(field("SYear || '|' || ifnull(SDay, '') || '|' || cSDate", "Note='flu'"), "1996||1996-04-01");
 
-    // Opened and left with the start year emptied: the edit is dropped, the stored spell kept.
-    selectTab(5);
-    clickCell("lblTA4", 11);
-    ASSERT_TRUE(panelOpen());
+    // Left with the start year emptied: the edit is dropped, the stored spell kept.
     type("txtYear", "", 5);
     type("txtTA", "not kept");
     selectTab(0);
-    EXPECT_EQ(field("SYear || '|' || Note", "Type='Self'"), "P|flu");
+    EXPECT_EQ(field("SYear || '|' || Note", "Type='Self'"), "1996|flu");
 
-    // A new spell left with its start year empty is dropped; one with it filled is stored, even
-    // ending before it starts.
+    // A new spell left with its start year empty is dropped; one ending before it starts is
+    // refused as OK refuses it, and stored once its end is put right.
     selectTab(5);
     clickCell("lblTA5", 30);
     clickCell("lblTA5", 31);
@@ -468,9 +464,16 @@ TEST_F(TimeAway, LeavingTheTabStoresAPendingSpellAndADateThatCannotBeFormedAsNul
     clickCell("lblTA5", 31);
     type("cboMonth1", "MAY", 5);
     selectTab(0);
-    EXPECT_EQ(field("SIndex || '-' || EIndex", "Type='Other'"), "30-13");
+    EXPECT_EQ(boxes().shown.size(), 2u);
+    EXPECT_EQ(boxes().shown[1].text,
+              "You have made an invalid date entry.  The starting date cannot be greater than the ending date.");
+    EXPECT_EQ(w().SSTab1().tab(), 5);
+    EXPECT_EQ(rows(), 1);
+    type("cboMonth1", "NOV", 5);
+    selectTab(0);
+    EXPECT_EQ(field("SIndex || '-' || EIndex", "Type='Other'"), "30-31");
     selectTab(5);
-    expectDrawn("lblTA5", 13, 30, SavedBlue, "13");
+    expectDrawn("lblTA5", 30, 31, SavedBlue, "31");
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 #include "support/app_fixture.h"
 
 #include "shell/calendar/cell_colours.h"
+#include "platform/tabstrip.h"
 #include "shell/commands/lookup.h"
 #include "shell/state/case_state.h"
+#include "platform/cellrow.h"
 #include "platform/controls.h"
 #include "platform/recordset.h"
 
 #include <QFile>
+#include <QMultiMap>
+#include <QTabBar>
 #include <QTest>
 #include <QTemporaryDir>
 #include "support/other_program.h"
@@ -70,6 +74,40 @@ protected:
     }
     bool panelOpen() { return !f().get<vp::Picture>("picLan", 0)->enabledFlag(); }
     int landmarks() const { return scalar("SELECT count(*) FROM tblLandmark").toInt(); }
+    // Every drawn cell of the calendar rows, by the key it carries: which row and cell, its colour
+    // and caption.
+    QMultiMap<QString, QString> drawnCells()
+    {
+        QMultiMap<QString, QString> drawn;
+        for (vp::CellRow* row : w().findChildren<vp::CellRow*>())
+            for (int k = 1; k <= 72; ++k) {
+                const vp::Cell& c = row->cell(k);
+                if (c.rowId == 0 && c.tag.isEmpty()) continue;
+                drawn.insert(c.tag.isEmpty() ? c.caption : c.tag,
+                             QString("%1 %2 %3 %4").arg(row->objectName()).arg(k).arg(c.back).arg(c.caption));
+            }
+        return drawn;
+    }
+
+    // The health tab's answers and inner tabs, used as the interviewer uses them.
+    vp::OptionButton* option(const char* name, int q) { return f().get<vp::OptionButton>(name, q); }
+    void answer(std::initializer_list<int> answers)
+    {
+        int q = 1;
+        for (int a : answers) option(a == 1 ? "optYes" : "optNo", q++)->click();
+    }
+    QString answersShown()
+    {
+        QString a;
+        for (int q = 1; q <= 4; ++q) a += option("optYes", q)->value() ? "Y" : option("optNo", q)->value() ? "N" : "-";
+        return a;
+    }
+    void chooseCondition(int t)
+    {
+        QTabBar* bar = w().SSTab2().bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t).center());
+    }
+    QString storedAnswers() const { return scalar("SELECT group_concat(HBP || HBS || CAN || CLD) FROM tblHealthQ"); }
 
     std::unique_ptr<OtherProgram> other;
     size_t startBoxes = 0;
@@ -111,27 +149,214 @@ TEST_F(Refusal, InterviewerDetailsKeptOnAnotherTabAreStoredBeforeAnotherCaseOpen
     EXPECT_EQ(shown(), 1u);
 }
 
-TEST_F(Refusal, ACaseOpenedWhileTheFileIsHeldNeverStoresEmptyDetailsOverItsOwn)
+// A case is shown only once its rows could be read: while the file is held the case on screen
+// stays whole and the dialog stays open; OK again, once the file is free, opens the case.
+TEST_F(Refusal, ACaseOpenedWhileTheFileIsHeldIsShownOnlyOnceItsRowsCanBeRead)
 {
     db.exec("UPDATE tblRespondent SET IWID='55', IWName='Bo' WHERE SampleID='0013-003'");
+    db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES ('0013-002', 4, '6', 'Mine'), "
+            "('0013-003', 30, '31', 'Theirs')");
+    ASSERT_TRUE(openCase("0013-002"));
+    const auto before = drawnCells();
+    ASSERT_EQ(f().row("lblLan")->cell(5).back, vs::CellColour::SavedBlue);
+    bool acceptedWhileHeld = true, acceptedOnceFree = false, stillOpen = false;
     vs::setLookupRunner([&](vs::SampleFind& d) {
         d.show();
         d.txtSampleID->setValue("0013-003");
         hold();
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        acceptedWhileHeld = d.result() == QDialog::Accepted;
+        stillOpen = d.isVisible();
+        EXPECT_EQ(f().text("txtSampleID"), "0013-002");
+        EXPECT_EQ(drawnCells(), before);
+        release();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        acceptedOnceFree = d.result() == QDialog::Accepted;
         d.hide();
     });
     vs::cmdOpen_Click();
+    EXPECT_FALSE(acceptedWhileHeld);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(acceptedOnceFree);
     ASSERT_EQ(shown(), 1u);
-    EXPECT_EQ(lastText(), inUse());
-    release();
-    EXPECT_EQ(f().text("txtID"), "");
+    EXPECT_EQ(boxes().shown.back().text, inUse());
+    EXPECT_EQ(f().text("txtSampleID"), "0013-003");
+    EXPECT_EQ(f().text("txtID"), "55");
+    EXPECT_EQ(f().row("lblLan")->cell(30).back, vs::CellColour::SavedBlue);
+    EXPECT_EQ(f().row("lblLan")->cell(5).back, vs::seasonColour(5));
     type("txtIWName", "Cy");
     selectTab(1);
     EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-003'"), "55/Cy");
-    selectTab(0);
-    EXPECT_EQ(f().text("txtID"), "55");
+    EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-002'"), "/");
     EXPECT_EQ(shown(), 1u);
+}
+
+// Answers the store refuses on leaving the health tab stay on screen as given, shown again on
+// coming back, and are stored at the next chance: a tab change once the file is free.
+TEST_F(Refusal, HealthAnswersRefusedOnLeavingTheTabStayAndAreStoredOnceTheFileIsFree)
+{
+    selectTab(6);
+    answer({1, 0, 1, 0});
+    hold();
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNYN");
+    EXPECT_TRUE(w().SSTab2().tabEnabledFlag(1));
+    EXPECT_TRUE(w().SSTab2().tabEnabledFlag(3));
+    release();
+    selectTab(2);
+    const size_t told = shown();
+    EXPECT_EQ(storedAnswers(), "1010");
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNYN");
+    EXPECT_EQ(shown(), told);
+}
+
+// Opening another case while refused answers are kept stores them first, or is refused.
+TEST_F(Refusal, HealthAnswersKeptAfterARefusalAreStoredBeforeAnotherCaseOpens)
+{
+    selectTab(6);
+    answer({0, 1, 0, 0});
+    hold();
+    selectTab(1);
+    ASSERT_EQ(shown(), 1u);
+    vs::setLookupRunner([](vs::SampleFind&) { ADD_FAILURE() << "the lookup opened over unsaved answers"; });
+    vs::cmdOpen_Click();
+    EXPECT_EQ(shown(), 2u);
+    release();
+    ASSERT_TRUE(openCase("0013-003"));
+    EXPECT_EQ(scalar("SELECT SampleID || ':' || HBP || HBS || CAN || CLD FROM tblHealthQ"), "0013-002:0100");
+}
+
+// The health tab entered while the file is held shows the case's answers as they were shown,
+// not blank ones that could then be stored over the case's own.
+TEST_F(Refusal, TheHealthTabEnteredWhileTheFileIsHeldKeepsTheAnswersShown)
+{
+    db.exec("INSERT INTO tblHealthQ (SampleID, HBP, HBS, CAN, CLD) VALUES ('0013-002', 1, 0, 0, 1)");
+    selectTab(6);
+    chooseCondition(4);
+    ASSERT_EQ(w().SSTab2().tab(), 4);
+    selectTab(1);
+    hold();
+    selectTab(6);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(w().SSTab2().tab(), 0);
+    EXPECT_EQ(answersShown(), "YNNY");
+    EXPECT_TRUE(w().SSTab2().tabEnabledFlag(1));
+    EXPECT_FALSE(w().SSTab2().tabEnabledFlag(2));
+    EXPECT_TRUE(w().SSTab2().tabEnabledFlag(4));
+    release();
+    selectTab(1);
+    EXPECT_EQ(storedAnswers(), "1001");
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNY");
+    EXPECT_EQ(shown(), 1u);
+}
+
+// A condition tab chosen while the file is held is shown whole or not at all: the interviewer
+// stays where they were, and OK there with nothing marked does nothing.
+TEST_F(Refusal, AConditionTabChosenWhileTheFileIsHeldIsShownWholeOrNotAtAll)
+{
+    db.exec("INSERT INTO tblHealth (SampleID, Diagnose, Type, SIndex, EIndex) VALUES ('0013-002', 'HBP', 'S', 9, '9')");
+    selectTab(6);
+    answer({1, 1, 0, 0});
+
+    // From the questions: the answers cannot be stored, so no condition is shown.
+    hold();
+    chooseCondition(1);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(), inUse());
+    EXPECT_EQ(w().SSTab2().tab(), 0);
+    EXPECT_TRUE(f().get("picHlth", 2)->isHidden());
+    EXPECT_TRUE(f().get("Picture2", 12)->isHidden());
+    EXPECT_EQ(answersShown(), "YYNN");
+    release();
+    chooseCondition(1);
+    ASSERT_EQ(w().SSTab2().tab(), 1);
+    EXPECT_EQ(storedAnswers(), "1100");
+    EXPECT_EQ(f().text("Label1", 6), "High Blood Pressure History Data Entry Window");
+    EXPECT_EQ(f().row("lblHlth")->cell(9).back, vs::CellColour::HBPCyan);
+
+    // From one condition to another: the events cannot be read, so the first stays whole.
+    db.exec("INSERT INTO tblHealth (SampleID, Diagnose, Type, SIndex, EIndex) VALUES ('0013-002', 'HBS', 'S', 20, "
+            "'20')");
+    const auto before = drawnCells();
+    hold();
+    chooseCondition(2);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(w().SSTab2().tab(), 1);
+    EXPECT_EQ(f().text("Label1", 6), "High Blood Pressure History Data Entry Window");
+    EXPECT_EQ(vs::cs().gHlthDiag, "HBP");
+    EXPECT_FALSE(f().get("Picture2", 12)->isHidden());
+    EXPECT_EQ(drawnCells(), before);
+    clickButton("cmdOK", 6);
+    EXPECT_EQ(shown(), 2u);
+    release();
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblHealth"), "2");
+    chooseCondition(2);
+    EXPECT_EQ(w().SSTab2().tab(), 2);
+    EXPECT_EQ(f().text("Label1", 6), "High Blood Sugar History Data Entry Window");
+    EXPECT_EQ(f().row("lblHlth")->cell(20).back, vs::CellColour::HBSMagenta);
+    EXPECT_EQ(f().row("lblHlth")->cell(9).back, vs::seasonColour(9));
+    clickButton("cmdOK", 6);
+    EXPECT_EQ(shown(), 2u);
+    EXPECT_EQ(scalar("SELECT count(*) FROM tblHealth"), "2");
+}
+
+struct StoredRow {
+    int tab;
+    const char* insert; // one period of the case in cells 5 to 7, "%1", "%2" and "%3" the cells
+};
+
+// Entering a tab while another program holds the file: the rows stay as they were drawn (saved
+// periods never vanish to be marked again), one message; once the file is free the tab is
+// drawn afresh, with what the other program stored meanwhile.
+TEST_F(Refusal, ATabEnteredWhileTheFileIsHeldKeepsItsRowsAsDrawn)
+{
+    const StoredRow rows[] = {
+        {0, "INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES ('0013-002', %1, '%2', 'Wed')"},
+        {1, "INSERT INTO tblAddress (SampleID, SIndex, EIndex, City) VALUES ('0013-002', %1, '%2', 'Dover')"},
+        {2,
+         "INSERT INTO tblHHComposition (SampleID, PerNum, SIndex, EIndex, FName) VALUES ('0013-002', '1', %1, "
+         "'%2', 'Al')"},
+        {3,
+         "INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '1', '%3', %1, "
+         "'%2')"},
+        {4, "INSERT INTO tblUnemployment (SampleID, Type, SIndex, EIndex) VALUES ('0013-002', 'Looking', %1, '%2')"},
+        {5, "INSERT INTO tblTimeAway (SampleID, Type, SIndex, EIndex) VALUES ('0013-002', 'Vacation', %1, '%2')"},
+    };
+    for (const StoredRow& r : rows) db.exec(QString(r.insert).replace("%3", "1").arg(5).arg(7));
+    ASSERT_TRUE(openCase("0013-002"));
+    type("txtIWName", "Di");
+    for (const StoredRow& r : rows) {
+        SCOPED_TRACE(r.tab);
+        const int other = r.tab == 1 ? 2 : 1;
+        selectTab(r.tab);
+        selectTab(other);
+        const auto before = drawnCells();
+        ASSERT_TRUE(before.contains("7"));
+        // Another program stores a period and keeps the file.
+        const QString end = QString::number(31 + 4 * r.tab);
+        db.exec(QString(r.insert).replace("%3", "2").arg(30 + 4 * r.tab).arg(end));
+        const size_t told = shown();
+        hold();
+        selectTab(r.tab);
+        EXPECT_EQ(w().SSTab1().tab(), r.tab);
+        ASSERT_EQ(shown(), told + 1);
+        EXPECT_EQ(lastText(), inUse());
+        EXPECT_EQ(drawnCells(), before);
+        // The interviewer's details on the landmark tab stay as shown too.
+        EXPECT_EQ(f().text("txtIWName"), "Di");
+        release();
+        selectTab(other);
+        selectTab(r.tab);
+        EXPECT_EQ(shown(), told + 1);
+        EXPECT_TRUE(drawnCells().contains(end));
+        EXPECT_EQ(drawnCells().value("7"), before.value("7"));
+    }
 }
 
 TEST_F(Refusal, DeleteUnderALockKeepsTheEditUntilTheDeleteHasGoneThrough)
@@ -325,8 +550,8 @@ TEST_F(Refusal, ADateThatFormsNoDateIsNamedAndTheEntryStays)
     }
     EXPECT_EQ(landmarks(), 0);
 
-    // Left by a tab change, the entry is stored as the rule has it (the date that is none left
-    // empty), with one message naming it even when both dates are none.
+    // Leaving the tab is refused as OK is: one message naming the first date that is none,
+    // nothing stored, the tab and the entry kept.
     clickButton("cmdNew", 0);
     type("txtYear", "1996", 0);
     type("cboMonth", "FEB", 0);
@@ -339,8 +564,10 @@ TEST_F(Refusal, ADateThatFormsNoDateIsNamedAndTheEntryStays)
     selectTab(1);
     ASSERT_EQ(shown(), before + 1);
     EXPECT_EQ(lastText(), "The start date 30 FEB 1996 is not a date.");
-    EXPECT_EQ(scalar("SELECT Event || ':' || ifnull(cSDate, 'none') || ':' || ifnull(cEDate, 'none') FROM tblLandmark"),
-              "Left:none:none");
+    EXPECT_EQ(w().SSTab1().tab(), 0);
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(f().text("txtLan", 0), "Left");
+    EXPECT_EQ(landmarks(), 0);
 }
 
 class ReadOnlyFile : public Refusal {
@@ -379,6 +606,52 @@ TEST_F(ReadOnlyFile, OpensForViewingAndKeepsWhatCannotBeSaved)
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(f().text("txtLan", 0), "Kept");
     EXPECT_EQ(landmarks(), 0);
+}
+
+TEST_F(ReadOnlyFile, HealthAnswersThatCannotBeStoredStayOnScreen)
+{
+    selectTab(6);
+    answer({1, 0, 0, 1});
+    selectTab(0);
+    ASSERT_EQ(shown(), 1u);
+    EXPECT_EQ(lastText(),
+              "The case file " + db.path() +
+                  " is read-only, so nothing can be saved in it.  Nothing was stored, and the work on "
+                  "screen is kept.");
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNY");
+    EXPECT_EQ(storedAnswers(), "");
+}
+
+// A file open for viewing refuses no read: tabs, cases and conditions are shown as stored, and
+// answers looked at and not changed are not written, so nothing is said.
+class ReadOnlyCases : public Refusal {
+protected:
+    void prepare() override
+    {
+        db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES ('0013-003', 30, '31', 'Theirs')");
+        db.exec("INSERT INTO tblHealthQ (SampleID, HBP, HBS, CAN, CLD) VALUES ('0013-002', 1, 0, 0, 0)");
+        db.exec(
+            "INSERT INTO tblHealth (SampleID, Diagnose, Type, SIndex, EIndex) VALUES ('0013-002', 'HBP', 'S', 9, '9')");
+        makeReadOnly(db.path());
+    }
+};
+
+TEST_F(ReadOnlyCases, TabsCasesAndConditionsAreShownAsStoredWithoutAWord)
+{
+    ASSERT_TRUE(openCase("0013-003"));
+    EXPECT_EQ(f().text("txtSampleID"), "0013-003");
+    EXPECT_EQ(f().row("lblLan")->cell(30).back, vs::CellColour::SavedBlue);
+    ASSERT_TRUE(openCase("0013-002"));
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNN");
+    chooseCondition(1);
+    ASSERT_EQ(w().SSTab2().tab(), 1);
+    EXPECT_EQ(f().row("lblHlth")->cell(9).back, vs::CellColour::HBPCyan);
+    selectTab(0);
+    selectTab(6);
+    EXPECT_EQ(answersShown(), "YNNN");
+    EXPECT_EQ(shown(), 0u);
 }
 
 // Start-up over files the program cannot work with: one message, and the program does not start.

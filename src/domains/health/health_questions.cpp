@@ -14,19 +14,8 @@ namespace vs {
 
 namespace {
 
-struct Condition {
-    const char* field; // the answer's column and the events' Diagnose code
-    const char* title; // the health calendar's title line
-    const char* ending; // how the question window's first question ends
-};
-
 // Indexed by the question's number less one, which is also the condition tab's less one.
-const Condition kConditions[4] = {
-    {"HBP", "High Blood Pressure History Data Entry Window", "you had high blood pressure?"},
-    {"HBS", "High Blood Sugar History Data Entry Window", "you had high blood sugar?"},
-    {"CAN", "Cancer History Data Entry Window", "you had Cancer?"},
-    {"CLD", "Chronic Lung Disease History Data Entry Window", "you had chronic lung disease?"},
-};
+const HealthCondition& condition(int q) { return kHealthConditions[q - 1]; }
 
 vp::OptionButton* yes(int q) { return ui().get<vp::OptionButton>("optYes", q); }
 vp::OptionButton* no(int q) { return ui().get<vp::OptionButton>("optNo", q); }
@@ -81,7 +70,7 @@ void dispHlthQ()
     slot->edit();
     vp::TabStrip& inner = frmMain().SSTab2();
     for (int q = 1; q <= 4; ++q) {
-        const QVariant v = slot->field(kConditions[q - 1].field);
+        const QVariant v = slot->field(condition(q).code);
         // Null or any value but 1 and 0 leaves the question unanswered.
         if (v.isNull() || !v.isValid()) continue;
         const QString text = v.toString().trimmed();
@@ -99,7 +88,7 @@ void dispHlthQ()
 void savHlthQ()
 {
     vp::Recordset& rs = *cs().gRsHlthQ;
-    for (int q = 1; q <= 4; ++q) rs.setField(kConditions[q - 1].field, qint16(yes(q)->value() ? 1 : 0));
+    for (int q = 1; q <= 4; ++q) rs.setField(condition(q).code, qint16(yes(q)->value() ? 1 : 0));
     rs.update();
 }
 
@@ -159,15 +148,15 @@ void SSTab2_Click(int previousTab)
         }
         // A condition is shown whole or not at all: its events are read before anything of it
         // changes, and a refused read keeps the tab left as it was.
-        const Condition& c = kConditions[inner.tab() - 1];
+        const HealthCondition& c = condition(inner.tab());
         QString errText;
-        if (!vp::reportStep("Error-dispHlthTimeLine!", errText, [&] { readConditionEvents(c.field); }))
+        if (!vp::reportStep("Error-dispHlthTimeLine!", errText, [&] { readConditionEvents(c.code); }))
             return turnBack(previousTab);
         closeHealthQuestions();
         f.get("picHlth", 2)->setVisible(true);
         f.setText("Label1", c.title, 6);
         f.get("Picture2", 12)->setVisible(true);
-        cs().gHlthDiag = c.field;
+        cs().gHlthDiag = c.code;
         setHealthQuestion(QString("When did a doctor first tell you that ") + c.ending);
         dispHlthTimeLine();
     });

@@ -13,33 +13,17 @@ namespace {
 
 constexpr int kTab = 6;
 constexpr int kCountBoxTop = 650; // where the count box takes the place of the better-or-worse box
-constexpr vp::Colour kBlack = 0x000000;
-
-struct HealthRow {
-    const char* cells;
-    const char* type;
-    const char* prompt; // before "If so how many?"; none for symptoms
-};
-
-const HealthRow kRows[] = {
-    {"lblHlth", "S", nullptr},
-    {"lblHlth2", "M", "Did you have more than one medication during this third of the month? "},
-    {"lblHlth3", "H", "Were you hospitalized more than one time during this third of the month? "},
-    {"lblHlth4", "V", "Did you have more than one office visits during this third of the month? "},
-    {"lblHlth5", "O", "Did you have more than one outpatient surgery during this third of the month? "},
-};
-
-const HealthRow& rowOf(const MarkRow& r)
+const HealthEvent& rowOf(const MarkRow& r)
 {
-    for (const HealthRow& h : kRows)
-        if (r.cells == h.cells) return h;
-    return kRows[0];
+    for (const HealthEvent& h : kHealthEvents)
+        if (r.cells == h.row) return h;
+    return kHealthEvents[0];
 }
 
 // The row's type into the shared state and its answer box into the panel.
 void showAnswerBox(const MarkRow& r)
 {
-    const HealthRow& h = rowOf(r);
+    const HealthEvent& h = rowOf(r);
     cs().gHlthType = h.type;
     vp::Form& f = ui();
     const bool symptom = h.prompt == nullptr;
@@ -61,8 +45,8 @@ void showAnswerBox(const MarkRow& r)
 std::vector<MarkRow> healthMarkRows()
 {
     std::vector<MarkRow> rows;
-    for (const HealthRow& h : kRows) {
-        MarkRow r(h.cells, QString("Error-") + h.cells + "_Click!");
+    for (const HealthEvent& h : kHealthEvents) {
+        MarkRow r(h.row, QString("Error-") + h.row + "_Click!");
         r.type = h.type;
         rows.push_back(r);
     }
@@ -72,8 +56,9 @@ std::vector<MarkRow> healthMarkRows()
 MarkRules healthMarkRules()
 {
     MarkRules rules;
-    rules.openColours = {CellColour::HBPCyan, CellColour::HBSMagenta, CellColour::CANLightBlue,
-                         CellColour::CLDLightGreen};
+    // Any condition's colour opens an event (only the chosen condition's events are drawn).
+    rules.openColours.clear();
+    for (const HealthCondition& c : kHealthConditions) rules.openColours.push_back(*conditionColour(c.code));
     rules.oneClick = true;
     rules.hideBarOnOpen = true;
     rules.focusAfterEnd = "txtDay"; // the start day: the event's only cell is its start
@@ -115,10 +100,10 @@ void wireHealthEndFields()
 
 void blackenHighlightedCaptions()
 {
-    for (const QString& name : healthRows()) {
-        vp::CellRow* row = ui().row(name);
+    for (const HealthEvent& e : kHealthEvents) {
+        vp::CellRow* row = ui().row(e.row);
         for (int c = 1; c <= vp::kCells; ++c)
-            if (row->cell(c).back == CellColour::SelectYellow) row->setFore(c, kBlack);
+            if (row->cell(c).back == CellColour::SelectYellow) row->setFore(c, CellColour::TextBlack);
     }
 }
 

@@ -9,8 +9,6 @@ namespace vs {
 
 namespace {
 
-constexpr vp::Colour kBlack = 0x000000;
-
 // The better-or-worse answer once given, else the event's letter. On the event rows only a
 // symptom shows its answer; on the cue rows every event does.
 QString eventCaption(const vp::Recordset& rs, bool answerOfAnyType)
@@ -21,17 +19,6 @@ QString eventCaption(const vp::Recordset& rs, bool answerOfAnyType)
     return type;
 }
 
-// The row of an event type; none for a type no row shows (it could not be opened from any).
-QString rowOfType(const QString& type)
-{
-    if (type == "S") return "lblHlth";
-    if (type == "M") return "lblHlth2";
-    if (type == "H") return "lblHlth3";
-    if (type == "V") return "lblHlth4";
-    if (type == "O") return "lblHlth5";
-    return {};
-}
-
 QString namedRow(const char* what, const QVariant& value, const vp::Recordset& rs)
 {
     return QString(what) + " " + storedValueText(value) + ", start " + storedValueText(rs.field("SIndex")) + ", end " +
@@ -40,10 +27,11 @@ QString namedRow(const char* what, const QVariant& value, const vp::Recordset& r
 
 } // namespace
 
-const QStringList& healthRows()
+const HealthEvent* eventOfType(const QString& type)
 {
-    static const QStringList rows = {"lblHlth", "lblHlth2", "lblHlth3", "lblHlth4", "lblHlth5"};
-    return rows;
+    for (const HealthEvent& e : kHealthEvents)
+        if (type == e.type) return &e;
+    return nullptr;
 }
 
 const QStringList& healthCueRows()
@@ -84,15 +72,15 @@ void dispHlthTimeLine()
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      // An event of an unknown type is told by the cue rows' walk, which sees every
                      // condition's events.
-                     const QString rowName = rowOfType(rs.field("Type").toString());
-                     if (!colour || rowName.isEmpty() || p.span.empty()) return;
-                     vp::CellRow& row = *ui().row(rowName);
+                     const HealthEvent* event = eventOfType(rs.field("Type").toString());
+                     if (!colour || !event || p.span.empty()) return;
+                     vp::CellRow& row = *ui().row(event->row);
                      drawSavedPeriod(row, p.span, p.key, p.rowId, PeriodPaint{*colour, true});
                      // The caption shows in black over the condition's colour.
                      const QString caption = eventCaption(rs, false);
                      for (int c = p.span.first; c <= p.span.last; ++c) {
                          row.setCaption(c, caption);
-                         row.setFore(c, kBlack);
+                         row.setFore(c, CellColour::TextBlack);
                      }
                  });
     // The cue rows follow every drawing, also of a condition without events.
@@ -101,7 +89,7 @@ void dispHlthTimeLine()
 
 void clrHlthTimeLine()
 {
-    for (const QString& name : healthRows()) clearBarRow(*ui().row(name));
+    for (const HealthEvent& e : kHealthEvents) clearBarRow(*ui().row(e.row));
 }
 
 void dispHlthPreview()
@@ -119,7 +107,7 @@ void dispHlthPreview()
             continue;
         }
         const QVariant type = rs->field("Type");
-        if (rowOfType(type.toString()).isEmpty()) {
+        if (!eventOfType(type.toString())) {
             undrawn.add("an event type other than S, M, H, V or O", namedRow("type", type, *rs));
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The chosen condition's events on the five health rows, in the condition's colour with their key
 // in each cell's tag, and the start cells of all the case's events on the four cue rows.
+#include "shell/layout/health_kinds.h"
 #include "platform/controls.h"
 
 #include <QStringList>
@@ -8,11 +9,11 @@
 
 namespace vs {
 
-// The five event rows, symptoms first.
-const QStringList& healthRows();
+// The kind of event a stored Type stands for, spelled exactly so; none for any other.
+const HealthEvent* eventOfType(const QString& type);
 // The four cue rows.
 const QStringList& healthCueRows();
-// The colour of a condition code ("HBP", "HBS", "CAN", "CLD"); none for any other text.
+// The colour of a condition's code (`kHealthConditions`); none for any other text.
 std::optional<vp::Colour> conditionColour(const QString& diagnose);
 
 // Draws the chosen condition's events (gHlthDiag) afresh, then the cue rows.

@@ -13,6 +13,7 @@
 #include "shell/commands/tab_switch.h"
 #include "shell/state/tab_table.h"
 #include "shell/app/windows_extra.h"
+#include "shell/layout/health_kinds.h"
 #include "shell/layout/panel_fields.h"
 
 #include <QDir>
@@ -74,6 +75,13 @@ const QStringList kPeriod = {"SampleID", "SYear", "SMonth", "SBy3rd", "SDay",   
                              "Eby3rd",   "EDay",  "SIndex", "EIndex", "cSDate", "cEDate"};
 const QStringList kDuration = {"DD", "WW", "MM", "YY"};
 
+QStringList healthAnswerColumns()
+{
+    QStringList columns = {"SampleID"};
+    for (const HealthCondition& c : kHealthConditions) columns << c.code;
+    return columns;
+}
+
 // Every table and column the program reads or writes: the period's, those the panels' plans
 // store, and the few no panel field holds.
 const std::vector<RequiredTable>& requiredTables()
@@ -91,7 +99,7 @@ const std::vector<RequiredTable>& requiredTables()
         {"tblUnemployment", kPeriod + kDuration + QStringList{"Type"} + layout::panelColumns(4)},
         {"tblTimeAway", kPeriod + kDuration + QStringList{"Type"} + layout::panelColumns(5)},
         {"tblHealth", kPeriod + QStringList{"Diagnose", "Type", "NumOfOcc", "Better-Worst"}},
-        {"tblHealthQ", {"SampleID", "HBP", "HBS", "CAN", "CLD"}},
+        {"tblHealthQ", healthAnswerColumns()},
     };
     return t;
 }

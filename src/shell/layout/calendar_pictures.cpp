@@ -2,6 +2,7 @@
 // of the tab's panel array) holding the titles of the rows whose cells the grid makes. The long
 // panels sit in a fixed viewport and scroll by moving inside it.
 #include "layout_parts.h"
+#include "health_kinds.h"
 #include "time_away_kinds.h"
 
 // Tables laid out by hand, one row a control or text: kept as written.
@@ -54,6 +55,13 @@ std::vector<RowTitle> timeAwayTitles()
     return rows;
 }
 
+std::vector<RowTitle> healthTitles()
+{
+    std::vector<RowTitle> rows;
+    for (const HealthEvent& e : kHealthEvents) rows.push_back({e.title, e.titleTop});
+    return rows;
+}
+
 const CalendarPlan kPlans[] = {
     {0, "Picture1", 8, {120, 2520, kWidth, 3255}, true, 1, "Landmark Events Data Entry Window", 600, 3,
      {}, "picLan", {0, 1440, kInner, 735}, {}, {{"Landmark Events", 120}}},
@@ -72,8 +80,7 @@ const CalendarPlan kPlans[] = {
      timeAwayTitles()},
     {6, "Picture2", 12, {120, 2960, kWidth, 3480}, false, 6, "Health History Data Entry Window", 240, 11,
      {"Picture1", 26, {0, 1080, kInner, 3495}}, "picHlth", {0, 0, kInner, 2655}, {6, {11520, 600, 220, 2855}, 2000},
-     {{"Symptoms (S)", 0}, {"Medications (M)", 480}, {"Hospitalization (H)", 960}, {"Office Visits (V)", 1440},
-      {"Outpatient Surgery (O)", 1900}}},
+     healthTitles()},
 };
 
 // A blue, centred, transparent label across a calendar panel.

@@ -1,31 +1,12 @@
 // Tab 6, the health tab: the screening questions on the first page of the inner tab strip, the
 // condition legend over the health calendar, and the flat data-entry panel with its answer boxes
 // under a button bar that covers it.
+#include "health_kinds.h"
 #include "layout_parts.h"
 
 namespace vs::layout {
 
 namespace {
-
-const char* const kQuestions[] = {
-    "1.  Has a doctor ever told you that you have high blood pressure or hypertension?",
-    "2.  Has a doctor ever told you that you have diabetes or high blood sugar?",
-    "3.  Has a doctor ever told you that you have cancer or malignant tumor, excluding minor skin cancer?",
-    "4.  Has a doctor ever told you that you have chronic lung disease such as chronic bronchitis or emphysema?",
-};
-
-struct LegendEntry {
-    const char* caption;
-    int left;
-    Colour back;
-};
-
-const LegendEntry kLegend[] = {
-    {"High Blood Pressure", 0, 0xFFFF00},
-    {"High Blood Sugar", 1680, 0xFF80FF},
-    {"Cancer", 8160, 0xFFC0C0},
-    {"Chronic Lung Disease", 9840, 0xC0FFC0},
-};
 
 struct PanelButton {
     const char* name;
@@ -41,7 +22,9 @@ constexpr int kTab = 6;
 
 QStringList healthTabCaptions()
 {
-    return {"Health Questions", "High Blood Pressure", "High Blood Sugar", "Cancer", "Chronic Lung Disease"};
+    QStringList captions = {"Health Questions"};
+    for (const HealthCondition& c : kHealthConditions) captions << c.name;
+    return captions;
 }
 
 void healthQuestions(SpecList& out)
@@ -51,7 +34,8 @@ void healthQuestions(SpecList& out)
         font::Title;
     for (int q = 1; q <= 4; ++q) {
         const int top = 840 + 720 * (q - 1);
-        out.caption(kTitles, "Picture3", {240, top, 11295, 255}, kQuestions[q - 1]).font = font::Question;
+        out.caption(kTitles, "Picture3", {240, top, 11295, 255}, kHealthConditions[q - 1].question).font =
+            font::Question;
         out.box("Frame1", q - 1, "Picture3", {480, top + 360, 2655, 315}, colour::White);
         const QString frame = vp::controlName("Frame1", q - 1);
         out.control(Kind::Option, "optYes", q, frame, {120, 0, 975, 255}, "Yes").font = font::Question;
@@ -63,8 +47,8 @@ void healthLegend(SpecList& out)
 {
     out.box("Picture4", -1, "Picture2(12)", {0, 0, 11535, 210});
     for (int t = 1; t <= 4; ++t) {
-        const LegendEntry& e = kLegend[t - 1];
-        out.label("lblType", t, "Picture4", {e.left, 0, 1695, 195}, e.caption, Align::Centre).back = e.back;
+        const HealthCondition& c = kHealthConditions[t - 1];
+        out.label("lblType", t, "Picture4", {c.legendLeft, 0, 1695, 195}, c.name, Align::Centre).back = c.legendBack;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "employment_domain.h"
 
 #include "employment_timeline.h"
-#include "job_lanes.h"
+#include "shell/calendar/job_lanes.h"
 #include "position_number.h"
 #include "unemp_overlap.h"
 #include "shell/window/main_window.h"

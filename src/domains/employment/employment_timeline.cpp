@@ -1,6 +1,6 @@
 #include "employment_timeline.h"
 
-#include "job_lanes.h"
+#include "shell/calendar/job_lanes.h"
 #include "unemp_overlap.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"

@@ -1,6 +1,6 @@
 #include "unemp_overlap.h"
 
-#include "job_lanes.h"
+#include "shell/calendar/job_lanes.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
 #include "shell/records/timeline.h"

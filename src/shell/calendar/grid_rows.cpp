@@ -1,6 +1,7 @@
 #include "shell/calendar/grid_rows.h"
 
 #include "shell/calendar/cell_colours.h"
+#include "shell/calendar/job_lanes.h"
 
 namespace vs {
 
@@ -38,14 +39,6 @@ GridRow captionRow(QString name, QString panel, int top, int height, QString cap
             Align::Left,     Plain,         std::move(caption), visible};
 }
 
-// Job 1's rows carry no number (lblEmpT, lblEmpTCap); from job 2 the lanes put it before the
-// lane letter (lblEmp2T) and the caption rows at the end (lblEmpTCap2).
-QString jobRowName(int job, const QString& part)
-{
-    const QString n = job == 1 ? QString() : QString::number(job);
-    return part.endsWith("Cap") ? "lblEmp" + part + n : "lblEmp" + n + part;
-}
-
 std::vector<GridRow> makeRows()
 {
     std::vector<GridRow> rows;
@@ -77,17 +70,17 @@ std::vector<GridRow> makeRows()
         add(bar("lblHH" + QString::number(n), "picHH(0)", 240 + 480 * (n - 1), Align::Left, n <= 10 ? SansBold : Plain,
                 n <= 15 ? "   " : " "));
 
-    for (int job = 1; job <= 18; ++job) {
+    for (int job = 1; job <= kJobs; ++job) {
         const int b = 1080 * (job - 1);
         const Align a = job == 13 ? Align::Left : Align::Centre;
         const FontSpec& font = job == 13 ? Terminal : SansBold;
-        add(bar(jobRowName(job, "T"), "picEmp(0)", b + 240, a, font));
-        add(bar(jobRowName(job, "B"), "picEmp(0)", b + 480, a, font));
+        add(bar(jobLane(job, true), "picEmp(0)", b + 240, a, font));
+        add(bar(jobLane(job, false), "picEmp(0)", b + 480, a, font));
     }
-    for (int job = 1; job <= 18; ++job) {
+    for (int job = 1; job <= kJobs; ++job) {
         const int b = 1080 * (job - 1);
-        add(captionRow(jobRowName(job, "TCap"), "picEmp(0)", b, 255, "T", true));
-        add(captionRow(jobRowName(job, "BCap"), "picEmp(0)", b + 720, 255, "T", true));
+        add(captionRow(jobCaptionRow(job, true), "picEmp(0)", b, 255, "T", true));
+        add(captionRow(jobCaptionRow(job, false), "picEmp(0)", b + 720, 255, "T", true));
     }
 
     add(cue("lblEmpPre4", "Picture1(3)", 1320, C::CueGreen, C::CueGreen, Align::Centre));

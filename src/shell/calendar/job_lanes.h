@@ -1,7 +1,7 @@
 #pragma once
-// The names of a job's calendar rows: job 1's carry no number (lblEmpT, lblEmpTCap); from job 2
-// the lanes put it before the lane letter (lblEmp2T) and the caption rows at the end
-// (lblEmpTCap2).
+// The names of a job's calendar rows, used by the grid that builds them and the jobs that draw
+// on them: job 1's carry no number (lblEmpT, lblEmpTCap); from job 2 the lanes put it before the
+// lane letter (lblEmp2T) and the caption rows at the end (lblEmpTCap2).
 #include <QString>
 #include <QStringList>
 

@@ -79,7 +79,6 @@ MarkRules laneRules()
 void registerEmployment()
 {
     Domain d(3, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
-    d.fields = {markerField("SMarker", "cboSMarker", 3), markerField("EMarker", "cboEMarker", 3)};
     d.afterOpen = restoreMarkerCells;
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {

@@ -54,7 +54,6 @@ void prefillMember()
 void registerHousehold()
 {
     Domain d(kTab, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
-    d.fields = {markerField("SMarker", "cboSMarker", kTab), markerField("EMarker", "cboEMarker", kTab)};
     // A period is looked for among its own member's periods, the member number read as the
     // drawing reads it.
     d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };

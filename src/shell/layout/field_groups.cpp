@@ -2,6 +2,7 @@
 // labelled fields. Tabs 0 to 5 stack label over field under a centred title; the health tab's
 // flatter groups carry their title at the side.
 #include "layout_parts.h"
+#include "panel_fields.h"
 
 // Tables laid out by hand, one row a control or text: kept as written.
 // clang-format off
@@ -17,13 +18,18 @@ struct GroupField {
     const char* startName; // in the start group (and the duration group)
     const char* endName;   // in the end group
     int maxLength = 0;
+    // A field the group stores with its period (the period's own dates are stored by the period
+    // rule): its columns, and what the panel's clear puts back, a drop-down list holding no empty text.
+    const char* startColumn = nullptr;
+    const char* endColumn = nullptr;
+    const char* cleared = "";
 };
 
 const GroupField kYear{"Year", 0, 495, Kind::MaskBox, "txtYear", "txtYear1", 4};
 const GroupField kMonth{"Month", 0, 0, Kind::DropList, "cboMonth", "cboMonth1"};
 const GroupField kThird{"3rd of Month", 0, 0, Kind::DropList, "cbo3rd", "cbo3rd1"};
 const GroupField kDay{"Day", 0, 495, Kind::MaskBox, "txtDay", "txtDay1", 2};
-const GroupField kMarker{"Marker", 3000, 510, Kind::DropList, "cboSMarker", "cboEMarker"};
+const GroupField kMarker{"Marker", 3000, 510, Kind::DropList, "cboSMarker", "cboEMarker", 0, "SMarker", "EMarker", "X"};
 
 GroupField at(GroupField f, int left, int width)
 {
@@ -111,6 +117,20 @@ void durationGroup(SpecList& out, int tab, const QString& panel)
     group(out, tab, panel,
           {"picDuration", {7200, 0, 2535, 855}, "Duration", {0, 0, 2535, 255}, Align::Centre, 240, 480, &kDuration,
            false});
+}
+
+std::vector<DomainField> dateGroupFields(int tab)
+{
+    std::vector<DomainField> stored;
+    for (const GroupField& f : dateFields(tab)) {
+        if (!f.startColumn) continue;
+        for (bool end : {false, true}) {
+            DomainField d(end ? f.endColumn : f.startColumn, end ? f.endName : f.startName, tab);
+            d.cleared = f.cleared;
+            stored.push_back(d);
+        }
+    }
+    return stored;
 }
 
 std::vector<ControlRef> dateFocusOrder(int tab)

@@ -2,6 +2,7 @@
 // The pieces the main window is assembled from, each made from its own table. Every function
 // appends the descriptions of its controls in stacking order (later lies on top).
 #include "control_list.h"
+#include "panel_fields.h"
 
 #include <QStringList>
 
@@ -36,6 +37,8 @@ struct ControlRef {
 void dateGroups(SpecList& out, int tab, const QString& panel);
 void durationGroup(SpecList& out, int tab, const QString& panel);
 std::vector<ControlRef> dateFocusOrder(int tab);
+// The fields of the date groups stored beside the period (the markers of tabs 2 and 3).
+std::vector<DomainField> dateGroupFields(int tab);
 
 // Tabs 0 to 5: data-entry panel, button bar over it, and the tab's type list over both.
 void domainPanels(SpecList& out, int tab);

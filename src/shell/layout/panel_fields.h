@@ -31,8 +31,8 @@ struct DomainField {
 };
 
 namespace layout {
-// The fields of the panel of tab `tab` that store a column, in the plan's order; none for a tab
-// without a domain panel.
+// The fields of the panel of tab `tab` that store a column: the date groups' (markers), then
+// the field box's in the plan's order; none for a tab without a domain panel.
 std::vector<DomainField> panelFields(int tab);
 // Their columns.
 QStringList panelColumns(int tab);

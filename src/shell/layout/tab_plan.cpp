@@ -204,7 +204,7 @@ std::vector<ControlRef> domainButtons(int tab)
 
 std::vector<DomainField> panelFields(int tab)
 {
-    std::vector<DomainField> fields;
+    std::vector<DomainField> fields = dateGroupFields(tab);
     for (const DomainPlan& p : kPlans) {
         if (p.tab != tab) continue;
         for (const PanelField& f : p.fields)

@@ -26,13 +26,6 @@ double leadingNumber(const QString& text)
     return vp::val(text.mid(i, end - i));
 }
 
-DomainField markerField(const QString& field, const QString& control, int tab)
-{
-    DomainField f(field, control, tab);
-    f.cleared = "X";
-    return f;
-}
-
 std::optional<QVariant> readField(const DomainField& f)
 {
     switch (f.kind) {

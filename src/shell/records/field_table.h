@@ -11,10 +11,6 @@
 
 namespace vs {
 
-// A marker list of tab `tab` (start or end marker letter), put back on "X" when the panel is
-// emptied: a drop-down list holds no empty text.
-DomainField markerField(const QString& field, const QString& control, int tab);
-
 // The value a field's control holds, as it is stored; none when the control chooses no value
 // (option buttons none of which is set), so that the column is not written.
 std::optional<QVariant> readField(const DomainField& f);

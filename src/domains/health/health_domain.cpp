@@ -80,7 +80,6 @@ void registerHealth()
     Domain d(kTab, "picHlth", "tblHealth", &CaseState::gRsHlth, &CaseState::gHlthEIdx, "Hlth");
     d.withDuration = false;
     d.endReadAsStart = true;
-    d.fields = {{"NumOfOcc", "Text1"}, {"Better-Worst", "optBetter", 0, FieldKind::Options, {"1", "2"}}};
     // An event is opened among the chosen condition's events of the clicked row's type.
     d.caseQuery = [] {
         const CaseState& s = cs();

@@ -96,7 +96,7 @@ const std::vector<RequiredTable>& requiredTables()
         {"tblEmployment", kPeriod + kDuration + QStringList{"JobNum", "PosNum"} + layout::panelColumns(3)},
         {"tblUnemployment", kPeriod + kDuration + QStringList{"Type"} + layout::panelColumns(4)},
         {"tblTimeAway", kPeriod + kDuration + QStringList{"Type"} + layout::panelColumns(5)},
-        {"tblHealth", kPeriod + QStringList{"Diagnose", "Type", "NumOfOcc", "Better-Worst"}},
+        {"tblHealth", kPeriod + QStringList{"Diagnose", "Type"} + layout::panelColumns(6)},
         {"tblHealthQ", healthAnswerColumns()},
     };
     return t;

@@ -81,6 +81,11 @@ void healthPanels(SpecList& out)
         false;
 }
 
+std::vector<DomainField> healthPanelFields()
+{
+    return {{"NumOfOcc", "Text1"}, {"Better-Worst", "optBetter", 0, FieldKind::Options, {"1", "2"}}};
+}
+
 std::vector<ControlRef> healthFocusOrder()
 {
     std::vector<ControlRef> refs = dateFocusOrder(kTab);

@@ -54,6 +54,9 @@ void healthPanels(SpecList& out);
 std::vector<ControlRef> domainFocusOrder(int tab);
 std::vector<ControlRef> domainButtons(int tab);
 std::vector<ControlRef> healthFocusOrder();
+// The health panel's answer boxes with the columns they store: how many, and symptoms worse (1)
+// or better (2) than usual.
+std::vector<DomainField> healthPanelFields();
 
 // What the table of controls cannot say: the chosen options, the display-only respondent
 // boxes, the boxes' display formats, and the keyboard order.

@@ -32,7 +32,7 @@ struct DomainField {
 
 namespace layout {
 // The fields of the panel of tab `tab` that store a column: the date groups' (markers), then
-// the field box's in the plan's order; none for a tab without a domain panel.
+// the field box's in the plan's order; on the health tab its answer boxes.
 std::vector<DomainField> panelFields(int tab);
 // Their columns.
 QStringList panelColumns(int tab);

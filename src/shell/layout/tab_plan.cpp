@@ -204,6 +204,7 @@ std::vector<ControlRef> domainButtons(int tab)
 
 std::vector<DomainField> panelFields(int tab)
 {
+    if (tab == 6) return healthPanelFields();
     std::vector<DomainField> fields = dateGroupFields(tab);
     for (const DomainPlan& p : kPlans) {
         if (p.tab != tab) continue;

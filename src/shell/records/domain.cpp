@@ -80,8 +80,8 @@ void deriveTypes(Domain& d)
 void registerDomain(const Domain& declared)
 {
     Domain d = declared;
-    // The panel's own fields come from its plan, after any the declaration names itself.
-    for (DomainField& f : layout::panelFields(d.tab)) d.fields.push_back(std::move(f));
+    // The panel's fields come from its plan.
+    d.fields = layout::panelFields(d.tab);
     deriveTypes(d);
     domains().at(size_t(d.tab)) = d;
     const int tab = d.tab;

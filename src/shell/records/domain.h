@@ -33,8 +33,7 @@ struct Domain : TabHooks {
     // One-cell periods: the end fields are read as start fields are, so the year "P" means before
     // 1996 at both ends.
     bool endReadAsStart = false;
-    // Fields the panel plan does not lay out (the health panel's); registering adds the
-    // plan's stored fields after them.
+    // The panel's stored fields: registering takes them from the panel plan.
     std::vector<DomainField> fields;
     // The case's rows a click looks in; empty: the table's rows of the open case.
     std::function<vp::Query()> caseQuery;

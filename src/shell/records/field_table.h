@@ -1,6 +1,6 @@
 #pragma once
 // How a domain's fields are read, shown and emptied. The save, the fill and the clear of every
-// domain walk its fields: those of its panel plan and the few it declares itself.
+// domain walk its fields, which its panel plan gives (`panel_fields.h`).
 #include "shell/layout/panel_fields.h"
 #include "platform/recordset.h"
 

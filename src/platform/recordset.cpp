@@ -317,6 +317,12 @@ VError schemaProblem(sqlite3* h, const QString& table, const std::vector<QString
     if (have.isEmpty()) return tableGone(fileOf(h), table);
     for (const QString& c : columns)
         if (!have.contains(c, Qt::CaseInsensitive)) return columnGone(fileOf(h), table, c);
+    // A column the query's filter or order names is known only by the engine's words.
+    static const QString noSuchColumn = QStringLiteral("no such column: ");
+    if (e.description().startsWith(noSuchColumn)) {
+        const QString named = e.description().mid(noSuchColumn.size()).trimmed();
+        if (!named.isEmpty() && !have.contains(named, Qt::CaseInsensitive)) return columnGone(fileOf(h), table, named);
+    }
     return e;
 }
 

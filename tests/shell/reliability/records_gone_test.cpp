@@ -228,6 +228,43 @@ TEST_F(Gone, AColumnTheDrawingReadsDroppedIsToldInPlainWordsOncePerAction)
     EXPECT_EQ(last().title, "Vestorin");
 }
 
+TEST_F(Gone, AColumnAQueryFiltersOrSortsOnIsNamedInPlainWordsOnEveryPath)
+{
+    const QString told = "The case file " + db.path() +
+        " has no column %1 in its table %2 any more, so nothing can "
+        "be read from or stored in that column.  The work on screen "
+        "is kept.  Close the program and have the file restored "
+        "from a copy.";
+    // The residences are read in the order of their start.
+    db.exec("ALTER TABLE tblAddress DROP COLUMN SIndex");
+    size_t before = shown();
+    selectTab(1);
+    ASSERT_EQ(shown(), before + 1);
+    EXPECT_EQ(last().text, told.arg("SIndex", "tblAddress"));
+
+    // A job's positions are read by its number: drawing the lanes, marking one on a lane, New Job.
+    db.exec("INSERT INTO tblEmployment (SampleID, JobNum, PosNum, SIndex, EIndex) VALUES ('0013-002', '1', '1', 30, "
+            "'32')");
+    db.exec("ALTER TABLE tblEmployment DROP COLUMN JobNum");
+    const std::function<void()> actions[] = {
+        [&] { selectTab(3); },
+        [&] {
+            clickCell("lblEmpT", 5);
+            clickCell("lblEmpT", 7);
+        },
+        [&] { clickButton("cmdNew", 3); },
+    };
+    for (const auto& act : actions) {
+        before = shown();
+        act();
+        ASSERT_EQ(shown(), before + 1);
+        EXPECT_EQ(last().text, told.arg("JobNum", "tblEmployment"));
+        // No entry is begun that would be stored without its job number.
+        EXPECT_FALSE(panelOpen(3));
+        EXPECT_EQ(vs::cs().gRsEmp ? vs::cs().gRsEmp->editMode() : vp::EditNone, vp::EditNone);
+    }
+}
+
 TEST_F(Gone, AFileEmptiedToNothingIsADamagedFileAndTheEntryStays)
 {
     markEvent(4, 6, "Moved", "By train");

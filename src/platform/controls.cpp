@@ -7,10 +7,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOption>
+#include <QLineEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace vp {
@@ -237,6 +241,9 @@ void Label::mousePressEvent(QMouseEvent* e)
 // ---- Text boxes ------------------------------------------------------------------------------
 
 namespace {
+// A box without a maximum takes any text: Qt's own default limit would cut a stored one.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
 // A stored text longer than the maximum raises QLineEdit's own limit to its length. Once the user
 // shortens it, the limit follows it down to the maximum, so typing never grows a text past it.
 void followUserEdits(QLineEdit* box, const int& max)
@@ -250,6 +257,13 @@ void followUserEdits(QLineEdit* box, const int& max)
         box->setCursorPosition(pos);
     });
 }
+// Shows a stored text whole: QLineEdit would cut a longer one to its limit.
+void setWhole(QLineEdit* box, int max, const QString& t)
+{
+    box->setMaxLength(max > 0 ? std::max<int>(max, int(t.size())) : kNoLimit);
+    box->setText(t);
+    if (max > 0 && t.size() <= max) box->setMaxLength(max);
+}
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { followUserEdits(this, max_); }
@@ -257,43 +271,68 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { followUserEdits(this, ma
 void TextBox::setMaxChars(int n)
 {
     max_ = n;
-    setMaxLength(n > 0 ? n : 32767);
+    setMaxLength(n > 0 ? n : kNoLimit);
 }
 
-void TextBox::setValue(const QString& t)
-{
-    // QLineEdit would cut a longer text to its maximum; a stored value is shown whole.
-    const int cap = max_ > 0 ? std::max<int>(max_, t.size()) : 32767;
-    setMaxLength(cap);
-    setText(t);
-    if (max_ > 0 && t.size() <= max_) setMaxLength(max_);
-}
+void TextBox::setValue(const QString& t) { setWhole(this, max_, t); }
 
 MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
 {
-    connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::enforceMax);
+    connect(document(), &QTextDocument::contentsChange, this, &MemoBox::noteChange);
+    connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::refuseExcess);
 }
 
 void MemoBox::setValue(const QString& t)
 {
     programmatic_ = true;
+    set_ = t;
+    edited_ = false;
     setPlainText(t);
+    shownLength_ = document()->characterCount() - 1;
     programmatic_ = false;
 }
 
-void MemoBox::enforceMax()
+QString MemoBox::text() const
 {
-    if (programmatic_ || max_ <= 0) return;
-    const QString t = toPlainText();
-    if (t.size() <= max_) return;
-    programmatic_ = true;
-    QTextCursor c = textCursor();
-    const int pos = std::min<int>(c.position(), max_);
-    setPlainText(t.left(max_));
-    c = textCursor();
-    c.setPosition(pos);
-    setTextCursor(c);
-    programmatic_ = false;
+    if (!edited_) return set_;
+    // The editor holds line breaks as paragraph separators; they are given back as the set text
+    // wrote them.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator,
+                set_.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n"));
+    return raw;
+}
+
+int MemoBox::limit() const
+{
+    // The set text's length stands: an over-long stored note takes edits within its length.
+    return max_ > 0 ? std::max(max_, shownLength_) : kNoLimit;
+}
+
+void MemoBox::noteChange(int position, int, int added)
+{
+    if (programmatic_) return;
+    insertedEnd_ = position + added;
+    inserted_ = added;
+}
+
+void MemoBox::refuseExcess()
+{
+    if (programmatic_) return;
+    edited_ = true;
+    const int length = document()->characterCount() - 1;
+    const int excess = std::min(length - limit(), inserted_);
+    if (excess > 0 && insertedEnd_ <= length) {
+        // What was typed past the limit is taken out again, as a one-line box refuses it.
+        programmatic_ = true;
+        QTextCursor c(document());
+        c.setPosition(insertedEnd_ - excess);
+        c.setPosition(insertedEnd_, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        programmatic_ = false;
+    }
+    insertedEnd_ = -1;
+    inserted_ = 0;
 }
 
 // ---- Masked box ------------------------------------------------------------------------------
@@ -346,7 +385,7 @@ void MaskBox::setMask(const QString& mask)
 void MaskBox::setMaxChars(int n)
 {
     max_ = n;
-    if (mask_.isEmpty()) setMaxLength(n > 0 ? n : 32767);
+    if (mask_.isEmpty()) setMaxLength(n > 0 ? n : kNoLimit);
 }
 
 QString MaskBox::value() const
@@ -360,13 +399,7 @@ QString MaskBox::value() const
 
 void MaskBox::setValue(const QString& t)
 {
-    if (mask_.isEmpty()) {
-        const int cap = max_ > 0 ? std::max<int>(max_, t.size()) : 32767;
-        setMaxLength(cap);
-        setText(t);
-        if (max_ > 0 && t.size() <= max_) setMaxLength(max_);
-        return;
-    }
+    if (mask_.isEmpty()) return setWhole(this, max_, t);
     setText(t);
 }
 
@@ -376,6 +409,8 @@ ComboList::ComboList(bool editable, QWidget* parent) : QComboBox(parent)
 {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    // The editable box has no maximum: a stored text is shown and read back whole.
+    if (editable) lineEdit()->setMaxLength(kNoLimit);
 }
 
 void ComboList::addItemText(const QString& t)

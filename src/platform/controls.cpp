@@ -3,6 +3,9 @@
 #include "action.h"
 #include "error.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -278,8 +281,9 @@ void TextBox::setValue(const QString& t) { setWhole(this, max_, t); }
 
 MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
 {
-    connect(document(), &QTextDocument::contentsChange, this, &MemoBox::noteChange);
-    connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::refuseExcess);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!programmatic_) edited_ = true;
+    });
 }
 
 void MemoBox::setValue(const QString& t)
@@ -303,36 +307,43 @@ QString MemoBox::text() const
     return raw;
 }
 
-int MemoBox::limit() const
+int MemoBox::room() const
 {
+    if (max_ <= 0) return kNoLimit;
     // The set text's length stands: an over-long stored note takes edits within its length.
-    return max_ > 0 ? std::max(max_, shownLength_) : kNoLimit;
+    const int limit = std::max(max_, shownLength_);
+    const QTextCursor c = textCursor();
+    const int kept = document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+    return std::max(0, limit - kept);
 }
 
-void MemoBox::noteChange(int position, int, int added)
+void MemoBox::keyPressEvent(QKeyEvent* e)
 {
-    if (programmatic_) return;
-    insertedEnd_ = position + added;
-    inserted_ = added;
-}
-
-void MemoBox::refuseExcess()
-{
-    if (programmatic_) return;
-    edited_ = true;
-    const int length = document()->characterCount() - 1;
-    const int excess = std::min(length - limit(), inserted_);
-    if (excess > 0 && insertedEnd_ <= length) {
-        // What was typed past the limit is taken out again, as a one-line box refuses it.
-        programmatic_ = true;
-        QTextCursor c(document());
-        c.setPosition(insertedEnd_ - excess);
-        c.setPosition(insertedEnd_, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-        programmatic_ = false;
+    const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QString typed = e->text();
+    const bool typing = lineBreak || (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t'));
+    if (typing && !isReadOnly() && room() < (lineBreak ? 1 : int(typed.size()))) {
+        e->accept();
+        return;
     }
-    insertedEnd_ = -1;
-    inserted_ = 0;
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    QString t = source->text();
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (t.size() <= room()) return QPlainTextEdit::insertFromMimeData(source);
+    textCursor().insertText(t.left(room()));
+    ensureCursorVisible();
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (e->commitString().size() <= room()) return QPlainTextEdit::inputMethodEvent(e);
+    QInputMethodEvent cut(e->preeditString(), e->attributes());
+    cut.setCommitString(e->commitString().left(room()), e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
 }
 
 // ---- Masked box ------------------------------------------------------------------------------

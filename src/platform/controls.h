@@ -134,17 +134,19 @@ public:
     QString text() const;
     void setValue(const QString& t);
 
+protected:
+    // Typing, pasting, dropping and composed input take only what fits in the room left.
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
 private:
-    void noteChange(int position, int removed, int added);
-    void refuseExcess();
-    int limit() const;
+    int room() const;
     int max_ = 0;
     QString set_; // the text last set by the program
     int shownLength_ = 0; // its length in the box, a line break being one character
     bool edited_ = false; // by the user, since it was set
     bool programmatic_ = false;
-    int insertedEnd_ = -1; // the end of what the user's last change put in
-    int inserted_ = 0;
 };
 
 // A masked edit box. With the mask "####-###" it admits digits in the digit places only; its

@@ -12,6 +12,7 @@
 #include "support/scripted.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -219,6 +220,22 @@ TEST(MemoBox, ASetTextReadsBackExactlyUntilEditedAndKeepsItsLineBreaksAfter)
     QTest::keyClick(memo, Qt::Key_Backspace);
     QTest::keyClicks(memo, "mn");
     EXPECT_EQ(vp::textOf(memo), stored.chopped(1) + "m");
+    // Undoing and redoing the edits goes back through what the box showed, never past its limit.
+    for (int i = 0; i < 4; ++i) memo->undo();
+    EXPECT_EQ(vp::textOf(memo), stored);
+    for (int i = 0; i < 4; ++i) memo->redo();
+    EXPECT_EQ(vp::textOf(memo), stored.chopped(1) + "m");
+
+    // Pasted text goes in as far as there is room.
+    memo->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText("PQ");
+    memo->paste();
+    EXPECT_EQ(vp::textOf(memo), stored.chopped(1) + "m");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    memo->moveCursor(QTextCursor::Start);
+    memo->paste();
+    EXPECT_EQ(vp::textOf(memo), "P" + stored.chopped(1));
 
     // A short text is limited as typed.
     vp::setTextOf(memo, "");

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOption>
-#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>

@@ -92,8 +92,13 @@ QTime readTime(const QString& text)
 // time is formatted, anything else is kept as typed.
 QString asShortDate(const QString& text)
 {
-    const QDate d = readDate(text.trimmed());
-    return d.isValid() ? vp::formatShortDate(d) : text;
+    const QString t = text.trimmed();
+    const QDate d = readDate(t);
+    // Only a date, or a date and its time, is formatted: a date followed by other words is kept
+    // as typed, not cut to the date.
+    const QString rest = t.section(' ', 1);
+    const bool dateOnly = rest.isEmpty() || readTime(rest).isValid();
+    return d.isValid() && dateOnly ? vp::formatShortDate(d) : text;
 }
 
 QString asTime(const QString& text)

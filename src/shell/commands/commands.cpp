@@ -69,12 +69,9 @@ void cmdOK_Click(int index)
     // and the panel open.
     if (!periodAccepted(index, "Error-cmdOK_Click!")) return;
     const TabEntry& t = tabEntry(index);
+    // A save that fails keeps the panel open with everything typed, in sight while it is told.
+    if (!saveTab(index)) return;
     restorePanels(index);
-    // A save that fails keeps the panel open with everything typed.
-    if (!saveTab(index)) {
-        openPanels(index);
-        return;
-    }
     vp::guardEvent("Error-cmdOK_Click!", [&] { call(t.clearEntry); });
 }
 

@@ -3,14 +3,20 @@
 #include "action.h"
 #include "error.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyleOption>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace vp {
@@ -241,6 +247,9 @@ void Label::mousePressEvent(QMouseEvent* e)
 // ---- Text boxes ------------------------------------------------------------------------------
 
 namespace {
+// A box without a maximum takes any text: Qt's own default limit would cut a stored one.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
 // A stored text longer than the maximum raises QLineEdit's own limit to its length. Once the user
 // shortens it, the limit follows it down to the maximum, so typing never grows a text past it.
 void followUserEdits(QLineEdit* box, const int& max)
@@ -254,6 +263,13 @@ void followUserEdits(QLineEdit* box, const int& max)
         box->setCursorPosition(pos);
     });
 }
+// Shows a stored text whole: QLineEdit would cut a longer one to its limit.
+void setWhole(QLineEdit* box, int max, const QString& t)
+{
+    box->setMaxLength(max > 0 ? std::max<int>(max, int(t.size())) : kNoLimit);
+    box->setText(t);
+    if (max > 0 && t.size() <= max) box->setMaxLength(max);
+}
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { followUserEdits(this, max_); }
@@ -261,43 +277,76 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { followUserEdits(this, ma
 void TextBox::setMaxChars(int n)
 {
     max_ = n;
-    setMaxLength(n > 0 ? n : 32767);
+    setMaxLength(n > 0 ? n : kNoLimit);
 }
 
-void TextBox::setValue(const QString& t)
-{
-    // QLineEdit would cut a longer text to its maximum; a stored value is shown whole.
-    const int cap = max_ > 0 ? std::max<int>(max_, t.size()) : 32767;
-    setMaxLength(cap);
-    setText(t);
-    if (max_ > 0 && t.size() <= max_) setMaxLength(max_);
-}
+void TextBox::setValue(const QString& t) { setWhole(this, max_, t); }
 
 MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
 {
-    connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::enforceMax);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!programmatic_) edited_ = true;
+    });
 }
 
 void MemoBox::setValue(const QString& t)
 {
     programmatic_ = true;
+    set_ = t;
+    edited_ = false;
     setPlainText(t);
+    shownLength_ = document()->characterCount() - 1;
     programmatic_ = false;
 }
 
-void MemoBox::enforceMax()
+QString MemoBox::text() const
 {
-    if (programmatic_ || max_ <= 0) return;
-    const QString t = toPlainText();
-    if (t.size() <= max_) return;
-    programmatic_ = true;
-    QTextCursor c = textCursor();
-    const int pos = std::min<int>(c.position(), max_);
-    setPlainText(t.left(max_));
-    c = textCursor();
-    c.setPosition(pos);
-    setTextCursor(c);
-    programmatic_ = false;
+    if (!edited_) return set_;
+    // The editor holds line breaks as paragraph separators; they are given back as the set text
+    // wrote them.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator,
+                set_.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n"));
+    return raw;
+}
+
+int MemoBox::room() const
+{
+    if (max_ <= 0) return kNoLimit;
+    // The set text's length stands: an over-long stored note takes edits within its length.
+    const int limit = std::max(max_, shownLength_);
+    const QTextCursor c = textCursor();
+    const int kept = document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+    return std::max(0, limit - kept);
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* e)
+{
+    const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QString typed = e->text();
+    const bool typing = lineBreak || (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t'));
+    if (typing && !isReadOnly() && room() < (lineBreak ? 1 : int(typed.size()))) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    QString t = source->text();
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (t.size() <= room()) return QPlainTextEdit::insertFromMimeData(source);
+    textCursor().insertText(t.left(room()));
+    ensureCursorVisible();
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (e->commitString().size() <= room()) return QPlainTextEdit::inputMethodEvent(e);
+    QInputMethodEvent cut(e->preeditString(), e->attributes());
+    cut.setCommitString(e->commitString().left(room()), e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
 }
 
 // ---- Masked box ------------------------------------------------------------------------------
@@ -350,7 +399,7 @@ void MaskBox::setMask(const QString& mask)
 void MaskBox::setMaxChars(int n)
 {
     max_ = n;
-    if (mask_.isEmpty()) setMaxLength(n > 0 ? n : 32767);
+    if (mask_.isEmpty()) setMaxLength(n > 0 ? n : kNoLimit);
 }
 
 QString MaskBox::value() const
@@ -364,13 +413,7 @@ QString MaskBox::value() const
 
 void MaskBox::setValue(const QString& t)
 {
-    if (mask_.isEmpty()) {
-        const int cap = max_ > 0 ? std::max<int>(max_, t.size()) : 32767;
-        setMaxLength(cap);
-        setText(t);
-        if (max_ > 0 && t.size() <= max_) setMaxLength(max_);
-        return;
-    }
+    if (mask_.isEmpty()) return setWhole(this, max_, t);
     setText(t);
 }
 
@@ -380,6 +423,8 @@ ComboList::ComboList(bool editable, QWidget* parent) : QComboBox(parent)
 {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    // The editable box has no maximum: a stored text is shown and read back whole.
+    if (editable) lineEdit()->setMaxLength(kNoLimit);
 }
 
 void ComboList::addItemText(const QString& t)

@@ -106,7 +106,8 @@ private:
 };
 
 // A single-line text box with a maximum length (0: none). A stored value longer than the
-// maximum is shown whole rather than cut.
+// maximum is shown and read back whole rather than cut; the user cannot type it longer, and once
+// the user shortens it the limit follows it down to the maximum.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -119,19 +120,32 @@ private:
     int max_ = 0;
 };
 
-// A multi-line text box with a maximum length enforced on what the user types.
+// A multi-line text box with a maximum length enforced on what the user types. A stored value
+// longer than the maximum is shown and kept whole: typing cannot make the text longer than it,
+// and characters typed past the limit are refused, never the text's tail. Until the user edits
+// it, the text reads back exactly as it was set (the editor itself would turn CR LF into LF and
+// non-breaking blanks into blanks).
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit MemoBox(QWidget* parent = nullptr);
     void setMaxChars(int n) { max_ = n; }
     int maxChars() const { return max_; }
-    QString text() const { return toPlainText(); }
+    QString text() const;
     void setValue(const QString& t);
 
+protected:
+    // Typing, pasting, dropping and composed input take only what fits in the room left.
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
 private:
-    void enforceMax();
+    int room() const;
     int max_ = 0;
+    QString set_; // the text last set by the program
+    int shownLength_ = 0; // its length in the box, a line break being one character
+    bool edited_ = false; // by the user, since it was set
     bool programmatic_ = false;
 };
 

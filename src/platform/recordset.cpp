@@ -48,16 +48,62 @@ QString refusalText(int code, const QString& file, const QString& engineText)
     }
 }
 
+QString fileOf(sqlite3* db)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return QString::fromUtf8(file ? file : "");
+}
+
+// A file emptied to nothing under the program reads to the engine as a database without tables;
+// it is a damaged file, not one whose tables were all dropped.
+bool emptied(const QString& file)
+{
+    const QFileInfo info(file);
+    return !file.isEmpty() && info.exists() && info.size() == 0;
+}
+
+VError refusal(int code, const QString& file, const QString& engineText)
+{
+    VError e(err::DatabaseEngine + code, refusalText(code, file, engineText), true);
+    // Later steps of the same action fail at once with it, without waiting on the file again.
+    noteRefusal(e);
+    return e;
+}
+
+const QString kEmptied = QStringLiteral("the file is empty");
+
 VError engineError(sqlite3* db)
 {
     const int code = sqlite3_extended_errcode(db);
     const QString text = QString::fromUtf8(sqlite3_errmsg(db));
-    if (!isStoreRefusal(code)) return VError(err::DatabaseEngine + code, text);
-    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
-    VError e(err::DatabaseEngine + code, refusalText(code, QString::fromUtf8(file ? file : ""), text), true);
-    // Later steps of the same action fail at once with it, without waiting on the file again.
-    noteRefusal(e);
-    return e;
+    if (!isStoreRefusal(code)) {
+        if (emptied(fileOf(db))) return refusal(SQLITE_CORRUPT, fileOf(db), kEmptied);
+        return VError(err::DatabaseEngine + code, text);
+    }
+    return refusal(code, fileOf(db), text);
+}
+
+const QString kRestore =
+    QStringLiteral("  The work on screen is kept.  Close the program and have the file restored from a copy.");
+
+VError tableGone(const QString& file, const QString& table)
+{
+    return VError(
+        err::TableNotFound,
+        QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or stored in it.")
+                .arg(file, table) +
+            kRestore,
+        true);
+}
+
+VError columnGone(const QString& file, const QString& table, const QString& column)
+{
+    return VError(err::ItemNotFound,
+                  QStringLiteral("The case file %1 has no column %2 in its table %3 any more, so nothing can be read "
+                                 "from or stored in that column.")
+                          .arg(file, column, table) +
+                      kRestore,
+                  true);
 }
 
 VError closedError() { return VError(err::ObjectClosed, QStringLiteral("Object invalid or no longer set")); }
@@ -257,6 +303,42 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A statement on `table` the engine refused with an error of its own, not the store's refusal: a
+// table, or one of `columns`, that the file no longer has is told in plain words; any other
+// error stays as it was.
+VError schemaProblem(sqlite3* h, const QString& table, const std::vector<QString>& columns, const VError& e)
+{
+    if (e.plain()) return e;
+    QStringList have;
+    try {
+        Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+        info.bind(1, table);
+        while (info.step()) have << info.column(0).toString();
+    } catch (const VError& again) {
+        return again.plain() ? again : e;
+    }
+    if (have.isEmpty()) return tableGone(fileOf(h), table);
+    for (const QString& c : columns)
+        if (!have.contains(c, Qt::CaseInsensitive)) return columnGone(fileOf(h), table, c);
+    // A column the query's filter or order names is known only by the engine's words.
+    static const QString noSuchColumn = QStringLiteral("no such column: ");
+    if (e.description().startsWith(noSuchColumn)) {
+        const QString named = e.description().mid(noSuchColumn.size()).trimmed();
+        if (!named.isEmpty() && !have.contains(named, Qt::CaseInsensitive)) return columnGone(fileOf(h), table, named);
+    }
+    return e;
+}
+
+// A write refused because the file lost a table or a column is the refusal of a damaged file: the
+// rest of the action touches the file no more, and what ends the program treats the entry as it
+// treats one a damaged file refused.
+VError refusedWrite(const VError& e)
+{
+    if (e.plain() && (e.number() == err::TableNotFound || e.number() == err::ItemNotFound))
+        noteRefusal(VError(err::DatabaseEngine + SQLITE_CORRUPT, e.description(), true));
+    return e;
+}
+
 // Changes when another connection commits to the file.
 qint64 dataVersion(Connection& c)
 {
@@ -306,6 +388,7 @@ Database::~Database() { close(); }
 std::unique_ptr<Database> Database::open(const QString& path)
 {
     if (!QFileInfo::exists(path)) throw VError(err::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
+    if (emptied(path)) throw refusal(SQLITE_CORRUPT, path, kEmptied);
 
     sqlite3* handle = nullptr;
     // Read-write only: a missing file must never be created in its place. The connection is used
@@ -414,29 +497,11 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     // The columns are named by the query itself; the table's own list is read only when the
     // query is refused, to tell a table gone since the start in plain words. A kept statement
     // meets a dropped table only at its first step, so the step is watched as the prepare is.
-    auto throwIfTableGone = [&] {
-        bool tableThere = false;
-        {
-            Statement info(h, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
-            info.bind(1, q.table);
-            tableThere = info.step();
-        }
-        if (!tableThere) {
-            const char* file = sqlite3_db_filename(h, "main");
-            throw VError(err::TableNotFound,
-                         QStringLiteral("The case file %1 has no table %2 any more, so nothing can be read from or "
-                                        "stored in it.  The work on screen is kept.  Close the program and have the "
-                                        "file restored from a copy.")
-                             .arg(QString::fromUtf8(file ? file : ""), q.table),
-                         true);
-        }
-    };
     std::unique_ptr<Statement> prepared;
     try {
         prepared = std::make_unique<Statement>(*conn, sql);
-    } catch (const VError&) {
-        throwIfTableGone();
-        throw;
+    } catch (const VError& e) {
+        throw schemaProblem(h, q.table, {}, e);
     }
     Statement& st = *prepared;
     if (st.parameterCount() != q.params.size())
@@ -448,9 +513,8 @@ std::unique_ptr<Recordset> Recordset::open(const Database& db, const Query& q)
     bool more = false;
     try {
         more = st.step();
-    } catch (const VError&) {
-        throwIfTableGone();
-        throw;
+    } catch (const VError& e) {
+        throw schemaProblem(h, q.table, {}, e);
     }
     // Named after the first step: a kept statement is prepared again there when the table's
     // columns changed meanwhile.
@@ -525,7 +589,9 @@ int Recordset::columnIndex(const QString& name) const
         if (columns_[i] == name) return int(i);
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return int(i);
-    throw VError(err::ItemNotFound, QStringLiteral("Item not found in this collection"));
+    // The file had every column the program uses when it started: one missing from the rows read
+    // since was dropped meanwhile.
+    throw columnGone(fileOf(conn_ ? conn_->handle() : nullptr), table_, name);
 }
 
 bool Recordset::eof() const
@@ -617,17 +683,9 @@ void Recordset::edit()
     editMode_ = EditInProgress;
 }
 
-void Recordset::update()
+void Recordset::write(const std::vector<size_t>& written)
 {
-    requireOpen();
-    if (editMode_ == EditNone)
-        throw VError(err::UpdateWithoutAddNewOrEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
     sqlite3* h = conn_->handle();
-
-    std::vector<size_t> written;
-    for (size_t i = 0; i < dirty_.size(); ++i)
-        if (dirty_[i]) written.push_back(i);
-
     if (editMode_ == EditAdd) {
         QString sql = QStringLiteral("INSERT INTO %1").arg(quoteId(table_));
         if (written.empty()) {
@@ -667,13 +725,62 @@ void Recordset::update()
             st.bind(k, QVariant(qlonglong(row.rowid)));
             st.step();
             // A row removed behind our back is not reported as written; the edit stays pending.
-            if (sqlite3_changes(h) == 0) throw VError(err::RecordDeleted, QStringLiteral("Record is deleted"));
+            if (sqlite3_changes(h) == 0)
+                throw VError(err::RecordDeleted,
+                             QStringLiteral("The record was deleted from the case file %1 by another program while "
+                                            "it was open here, so it could not be stored.")
+                                 .arg(fileOf(h)),
+                             true);
 
             std::vector<QVariant> values = fetchRow(*conn_, table_, row.rowid);
             if (values.size() == columns_.size()) row.values = std::move(values);
         }
     }
+}
+
+void Recordset::update()
+{
+    requireOpen();
+    if (editMode_ == EditNone)
+        throw VError(err::UpdateWithoutAddNewOrEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+    sqlite3* h = conn_->handle();
+
+    std::vector<size_t> written;
+    std::vector<QString> writtenNames;
+    for (size_t i = 0; i < dirty_.size(); ++i)
+        if (dirty_[i]) {
+            written.push_back(i);
+            writtenNames.push_back(columns_[i]);
+        }
+    try {
+        write(written);
+    } catch (const VError& e) {
+        // A table or a column dropped meanwhile is named; nothing was written.
+        throw refusedWrite(schemaProblem(h, table_, writtenNames, e));
+    }
     cancelUpdate();
+}
+
+void Recordset::keepAsNewRow()
+{
+    requireOpen();
+    if (editMode_ != EditInProgress)
+        throw VError(err::UpdateWithoutAddNewOrEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+    // The row is no longer in the file; every value it held goes into the new one.
+    if (pos_ >= 0 && pos_ < int(rows_.size())) rows_[size_t(pos_)].deleted = true;
+    for (size_t i = 0; i < pending_.size(); ++i)
+        if (pending_[i].isValid()) dirty_[i] = true;
+    editMode_ = EditAdd;
+}
+
+void Recordset::requireColumns(const QStringList& names) const
+{
+    requireOpen();
+    try {
+        for (const QString& name : names) columnIndex(name);
+    } catch (const VError& e) {
+        throw refusedWrite(e);
+    }
 }
 
 void Recordset::cancelUpdate()
@@ -688,9 +795,13 @@ void Recordset::deleteRow()
 {
     requireCurrent();
     Row& row = rows_[size_t(pos_)];
-    Statement st(*conn_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteId(table_)));
-    st.bind(1, QVariant(qlonglong(row.rowid)));
-    st.step();
+    try {
+        Statement st(*conn_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteId(table_)));
+        st.bind(1, QVariant(qlonglong(row.rowid)));
+        st.step();
+    } catch (const VError& e) {
+        throw refusedWrite(schemaProblem(conn_->handle(), table_, {}, e));
+    }
     // A pending edit ends only once the delete has gone through: a refused delete keeps it.
     cancelUpdate();
     row.deleted = true;

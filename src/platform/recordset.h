@@ -80,7 +80,8 @@ public:
 
     // The current row's field, or the pending row's while one is pending. Field names compare
     // case-insensitively, as the table's columns do. A Null value is an invalid QVariant.
-    // No current row raises VError (NoCurrentRecord); an unknown name raises VError (ItemNotFound).
+    // No current row raises VError (NoCurrentRecord); an unknown name raises VError (ItemNotFound),
+    // told as a column the file no longer has.
     QVariant field(const QString& name) const;
     // Writes into the pending row; with nothing pending raises VError.
     void setField(const QString& name, const QVariant& value);
@@ -88,8 +89,15 @@ public:
     int editMode() const { return editMode_; }
     void addNew(); // a new pending row, every field Null
     void edit(); // opens the current row; no current row raises VError
-    void update(); // writes the pending row (insert or update by rowid); nothing pending raises VError
+    // Writes the pending row (insert or update by rowid); nothing pending raises VError. A stored
+    // row gone meanwhile raises RecordDeleted, a table or column gone TableNotFound or
+    // ItemNotFound, in plain words (the action then counts as refused by a damaged file); the row
+    // stays pending.
+    void update();
     void cancelUpdate(); // drops the pending row
+    // A pending edit whose row another program deleted meanwhile (update raised RecordDeleted)
+    // becomes a pending new row holding the same values: the next update stores them as a new row.
+    void keepAsNewRow();
     void
     deleteRow(); // deletes the current stored row (a pending edit ends only when it is gone); no current row raises VError
 
@@ -105,6 +113,11 @@ public:
     // among the recordset's rows.
     bool findRowId(qint64 rowId);
 
+    // Raises VError (ItemNotFound, in plain words) for the first of `names` that the rows read
+    // lack: a column dropped from the file since the program started. A write is about to need
+    // them, so the action counts it as a write refused by a damaged file.
+    void requireColumns(const QStringList& names) const;
+
     // Columns in table order.
     const std::vector<QString>& columns() const { return columns_; }
 
@@ -116,6 +129,7 @@ public:
 private:
     Recordset() = default;
     int columnIndex(const QString& name) const;
+    void write(const std::vector<size_t>& written);
     void requireOpen() const;
     void requireCurrent() const;
 

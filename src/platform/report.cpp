@@ -35,6 +35,15 @@ bool isRefusal(const VError& e)
 }
 
 bool gLastingUntold = false;
+
+// What the file no longer holds (a table, a column, a record another program deleted) is told,
+// like the store's refusals, as news of the file rather than of the procedure that met it.
+bool aboutTheFile(const VError& e)
+{
+    if (isRefusal(e)) return true;
+    const int n = e.number();
+    return e.plain() && (n == err::TableNotFound || n == err::ItemNotFound || n == err::RecordDeleted);
+}
 } // namespace
 
 LastingRefusalsUntold::LastingRefusalsUntold() : before_(gLastingUntold) { gLastingUntold = true; }
@@ -50,7 +59,7 @@ void reportError(const QString& title, QString& errText, const VError& e)
     errText = e.description();
     notePlainReport();
     // A refusal is about the file, not about the procedure that met it.
-    messages().show(errText, isRefusal(e) ? kAppTitle : title, MsgButtons::Ok, MsgIcon::Critical);
+    messages().show(errText, aboutTheFile(e) ? kAppTitle : title, MsgButtons::Ok, MsgIcon::Critical);
 }
 
 bool reportStep(const QString& title, QString& errText, const std::function<void()>& step)

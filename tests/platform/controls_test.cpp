@@ -12,6 +12,7 @@
 #include "support/scripted.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,10 +189,58 @@ TEST(LimitedBox, NoMaximumTakesLongTexts)
         SCOPED_TRACE(kind.name);
         QWidget parent;
         QLineEdit* box = kind.make(&parent, 0);
-        const QString longText(300, QChar('x'));
-        vp::setTextOf(box, longText);
-        EXPECT_EQ(vp::textOf(box), longText);
+        // Past Qt's own default limit of 32,767 characters too.
+        for (int length : {300, 40000}) {
+            const QString longText(length, QChar('x'));
+            vp::setTextOf(box, longText);
+            EXPECT_EQ(vp::textOf(box), longText);
+        }
     }
+    vp::ComboList combo(true);
+    const QString longText(40000, QChar('x'));
+    combo.setValue(longText);
+    EXPECT_EQ(combo.value(), longText);
+}
+
+TEST(MemoBox, ASetTextReadsBackExactlyUntilEditedAndKeepsItsLineBreaksAfter)
+{
+    ShownWindow shown;
+    auto* memo = new vp::MemoBox(&shown.window);
+    memo->setMaxChars(10);
+    memo->show();
+    memo->setFocus();
+    const QString stored = QString("ab\r\ncd") + QChar(0xA0) + "efghijkl";
+    vp::setTextOf(memo, stored);
+    EXPECT_EQ(vp::textOf(memo), stored);
+
+    // Typing at the end of a text longer than the limit is refused; the text stays whole.
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "mn");
+    EXPECT_EQ(vp::textOf(memo), stored);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, "mn");
+    EXPECT_EQ(vp::textOf(memo), stored.chopped(1) + "m");
+    // Undoing and redoing the edits goes back through what the box showed, never past its limit.
+    for (int i = 0; i < 4; ++i) memo->undo();
+    EXPECT_EQ(vp::textOf(memo), stored);
+    for (int i = 0; i < 4; ++i) memo->redo();
+    EXPECT_EQ(vp::textOf(memo), stored.chopped(1) + "m");
+
+    // Pasted text goes in as far as there is room.
+    memo->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText("PQ");
+    memo->paste();
+    EXPECT_EQ(vp::textOf(memo), stored.chopped(1) + "m");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    memo->moveCursor(QTextCursor::Start);
+    memo->paste();
+    EXPECT_EQ(vp::textOf(memo), "P" + stored.chopped(1));
+
+    // A short text is limited as typed.
+    vp::setTextOf(memo, "");
+    QTest::keyClicks(memo, "0123456789abc");
+    EXPECT_EQ(vp::textOf(memo), "0123456789");
 }
 
 // ---- Lists ----------------------------------------------------------------------------------

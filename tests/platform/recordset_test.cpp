@@ -337,6 +337,45 @@ TEST_F(RecordsetTest, FailedWriteLeavesTheRowPending)
     EXPECT_EQ(tmp.scalar("SELECT Code || Note FROM tblStrict"), "Xkept");
 }
 
+TEST_F(RecordsetTest, AnEditedRowAnotherConnectionDeletedIsStoredAgainOnlyWhenAsked)
+{
+    tmp.exec("INSERT INTO tblAddress (SampleID, Address, City, SIndex, EIndex) VALUES ('0013-002', 'A', 'Leeds', 4, "
+             "'6')");
+    auto rs = Recordset::openTable(*db, "tblAddress");
+    rs->edit();
+    rs->setField("City", "York");
+    tmp.exec("DELETE FROM tblAddress");
+    EXPECT_EQ(errorOf([&] { rs->update(); }), err::RecordDeleted);
+    EXPECT_EQ(rs->editMode(), EditInProgress);
+    EXPECT_EQ(rowsIn("tblAddress"), 0);
+
+    // Stored as a new row, every value the row held goes with the one changed.
+    rs->keepAsNewRow();
+    rs->update();
+    EXPECT_EQ(tmp.scalar("SELECT SampleID || '|' || Address || '|' || City || '|' || SIndex || '|' || EIndex || '|' || "
+                         "ifnull(Note, 'null') FROM tblAddress"),
+              "0013-002|A|York|4|6|null");
+    EXPECT_EQ(rs->recordCount(), 1);
+}
+
+TEST_F(RecordsetTest, AColumnDroppedByAnotherConnectionFailsTheWriteAndWritesNothing)
+{
+    auto before = Recordset::openTable(*db, "tblAddress");
+    tmp.exec("ALTER TABLE tblAddress DROP COLUMN Note");
+    auto after = Recordset::openTable(*db, "tblAddress");
+    // Read before the drop, the write names the column; read after, the column is not there.
+    before->addNew();
+    before->setField("Address", "A");
+    before->setField("Note", "n");
+    EXPECT_EQ(errorOf([&] { before->update(); }), err::ItemNotFound);
+    EXPECT_EQ(before->editMode(), EditAdd);
+    after->addNew();
+    EXPECT_EQ(errorOf([&] { after->setField("Note", "n"); }), err::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { after->requireColumns({"Address", "Note"}); }), err::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { after->requireColumns({"Address", "City"}); }), 0);
+    EXPECT_EQ(rowsIn("tblAddress"), 0);
+}
+
 TEST_F(RecordsetTest, FindFirstMatchesExactlyFromTheFirstRow)
 {
     const char* rows[][3] = {

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace vs {
 
 namespace {
@@ -15,12 +17,25 @@ namespace {
 const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime"};
 
 // The boxes as the case's row filled them, and whether what they hold is still to be stored
-// because the store refused it.
+// because the store refused it. Only boxes whose text differs from what they showed are written
+// back, so that a value another program stored meanwhile is not overwritten by a box nobody
+// touched.
 QStringList gShown;
 bool gUnsaved = false;
+// The date and start-time boxes show the current date and time when the row holds none; that is
+// stored on leaving the tab unless the row has one by then.
+bool gDateDefaulted = false;
+bool gStartDefaulted = false;
 // The boxes were filled from the case's row; when the store refused that, they are empty, and
 // storing them whole would write empty details over the stored ones.
 bool gLoaded = false;
+
+int indexOfBox(const char* box)
+{
+    for (int i = 0; i < int(std::size(kIWBoxes)); ++i)
+        if (qstrcmp(kIWBoxes[i], box) == 0) return i;
+    return -1;
+}
 
 QStringList boxTexts()
 {
@@ -77,8 +92,13 @@ QTime readTime(const QString& text)
 // time is formatted, anything else is kept as typed.
 QString asShortDate(const QString& text)
 {
-    const QDate d = readDate(text.trimmed());
-    return d.isValid() ? vp::formatShortDate(d) : text;
+    const QString t = text.trimmed();
+    const QDate d = readDate(t);
+    // Only a date, or a date and its time, is formatted: a date followed by other words is kept
+    // as typed, not cut to the date.
+    const QString rest = t.section(' ', 1);
+    const bool dateOnly = rest.isEmpty() || readTime(rest).isValid();
+    return d.isValid() && dateOnly ? vp::formatShortDate(d) : text;
 }
 
 QString asTime(const QString& text)
@@ -117,6 +137,7 @@ void clrIWInfo()
     gShown = boxTexts();
     gUnsaved = false;
     gLoaded = false;
+    gDateDefaulted = gStartDefaulted = false;
 }
 
 bool iwUnsaved() { return gUnsaved; }
@@ -134,10 +155,12 @@ void dispIWInfo()
     vp::skipStep([&] { ui().setText("txtIWName", fieldText(rs.field("IWName"))); });
     vp::skipStep([&] {
         const QVariant d = rs.field("IWDate");
+        gDateDefaulted = blank(d);
         ui().setText("txtIWDate", blank(d) ? vp::formatShortDate(now.date()) : d.toString());
     });
     vp::skipStep([&] {
         const QVariant t = rs.field("STime");
+        gStartDefaulted = blank(t);
         ui().setText("txtIWSTime", blank(t) ? vp::formatTimeAmPm(now.time()) : t.toString());
     });
     vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
@@ -149,10 +172,12 @@ void dispIWInfo()
 void savIWInfo()
 {
     CaseState& s = cs();
-    // With no case open, or its row gone, there is nothing to store.
+    // With no case open there is nothing to store.
     if (s.gSampleID.isEmpty()) return;
+    const QStringList texts = boxTexts();
+    const bool typed = texts != gShown;
     // A file open for viewing is not written when nothing was typed into the boxes.
-    if (db().isReadOnly() && boxTexts() == gShown) {
+    if (db().isReadOnly() && !typed) {
         gUnsaved = false;
         return;
     }
@@ -161,24 +186,46 @@ void savIWInfo()
     s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent"));
     vp::Recordset& rs = *s.gRsResp;
     if (rs.recordCount() == 0) {
+        // The program never adds a respondent: details typed for a case another program deleted
+        // have nowhere to go, and the interviewer is told so once.
         gUnsaved = false;
-        return;
+        gShown = texts;
+        if (!typed) return;
+        throw vp::VError(vp::err::RecordDeleted,
+                         "The case " + s.gSampleID + " is no longer in the case file " + db().path() +
+                             ": another program deleted it while it was open, so the interviewer's details typed "
+                             "for it cannot be stored.",
+                         true);
     }
     rs.edit();
-    // Boxes never filled from the row store only what was typed into them.
+    auto changed = [&](const char* box) { return ui().text(box) != gShown.value(indexOfBox(box)); };
+    // A box showing the current time in place of nothing stored fills the row only while it
+    // still holds nothing.
+    auto stillBlank = [&](const char* field) { return blank(rs.field(field)); };
+    QStringList written;
     auto write = [&](const char* field, const char* box, const QString& value) {
-        if (gLoaded || !ui().text(box).isEmpty()) rs.setField(field, value);
+        rs.setField(field, value);
+        written << box;
     };
-    write("IWID", "txtID", ui().text("txtID"));
-    write("IWName", "txtIWName", ui().text("txtIWName"));
-    write("IWDate", "txtIWDate", asShortDate(ui().text("txtIWDate")));
-    write("STime", "txtIWSTime", asTime(ui().text("txtIWSTime")));
-    write("ETime", "txtIWETime", asTime(ui().text("txtIWETime")));
+    if (changed("txtID")) write("IWID", "txtID", ui().text("txtID"));
+    if (changed("txtIWName")) write("IWName", "txtIWName", ui().text("txtIWName"));
+    if (changed("txtIWDate") || (gDateDefaulted && stillBlank("IWDate")))
+        write("IWDate", "txtIWDate", asShortDate(ui().text("txtIWDate")));
+    if (changed("txtIWSTime") || (gStartDefaulted && stillBlank("STime")))
+        write("STime", "txtIWSTime", asTime(ui().text("txtIWSTime")));
+    if (changed("txtIWETime")) write("ETime", "txtIWETime", asTime(ui().text("txtIWETime")));
+    // The landmark section's end is the time the tab is first left with the box empty.
     const QString lanEnd = ui().text("txtLanETime");
-    if (gLoaded || !lanEnd.isEmpty())
-        rs.setField("LanETime", lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
-    const QString stored[] = {rs.field("IWDate").toString(), rs.field("STime").toString(), rs.field("ETime").toString(),
-                              rs.field("LanETime").toString()};
+    if (changed("txtLanETime") || (gLoaded && lanEnd.isEmpty() && stillBlank("LanETime")))
+        write("LanETime", "txtLanETime",
+              lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
+    const struct {
+        const char* box;
+        const char* field;
+    } shownAsStored[] = {
+        {"txtIWDate", "IWDate"}, {"txtIWSTime", "STime"}, {"txtIWETime", "ETime"}, {"txtLanETime", "LanETime"}};
+    QStringList stored;
+    for (const auto& b : shownAsStored) stored << rs.field(b.field).toString();
     try {
         rs.update();
     } catch (...) {
@@ -187,10 +234,11 @@ void savIWInfo()
         rs.cancelUpdate();
         throw;
     }
-    // What was typed shows as it is stored, as it will when the case is opened again.
-    const char* boxes[] = {"txtIWDate", "txtIWSTime", "txtIWETime", "txtLanETime"};
-    for (int i = 0; i < 4; ++i) ui().setText(boxes[i], stored[i]);
+    // What was written shows as it is stored, as it will when the case is opened again.
+    for (int i = 0; i < 4; ++i)
+        if (written.contains(shownAsStored[i].box)) ui().setText(shownAsStored[i].box, stored.at(i));
     gUnsaved = false;
+    gDateDefaulted = gStartDefaulted = false;
     gShown = boxTexts();
 }
 

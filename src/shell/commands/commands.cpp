@@ -29,8 +29,13 @@ void cmdNew_Click(int index)
         if (t.beginNew) return t.beginNew();
         beginPendingRow(index);
     });
-    // A panel opened for a row the store refused to begin would take typing that no OK can save.
-    if (!begun && !pendingOn(index)) vp::skipStep([&] { restorePanels(index); });
+    // A panel opened for a row the store refused to begin, or one begun without its number (a
+    // column gone), would take typing that no OK can save as it should be.
+    if (!begun)
+        vp::skipStep([&] {
+            if (pendingOn(index)) slotOf(index)->cancelUpdate();
+            restorePanels(index);
+        });
 }
 
 void ListBox1_Click(int index)
@@ -38,10 +43,19 @@ void ListBox1_Click(int index)
     const int tab = tabOfTypeList(index);
     if (!caseOpen() || !hasDomain(tab)) return;
     vp::UserAction action;
-    vp::guardEvent("Error-ListBox1_Click!", [&] {
+    // A choice while a period is pending begins nothing (see beginFromList).
+    const bool wasPending = pendingOn(tab);
+    QString errText;
+    const bool begun = vp::reportStep("Error-ListBox1_Click!", errText, [&] {
         const int selected = ui().get<vp::ListBox>("ListBox1", index)->currentRow();
         if (tabEntry(tab).beginFromList) tabEntry(tab).beginFromList(selected);
     });
+    // A period begun without its type (a column gone) is not left open for typing.
+    if (!begun && !wasPending)
+        vp::skipStep([&] {
+            if (pendingOn(tab)) slotOf(tab)->cancelUpdate();
+            restorePanels(tab);
+        });
 }
 
 void cmdOK_Click(int index)
@@ -55,12 +69,9 @@ void cmdOK_Click(int index)
     // and the panel open.
     if (!periodAccepted(index, "Error-cmdOK_Click!")) return;
     const TabEntry& t = tabEntry(index);
+    // A save that fails keeps the panel open with everything typed, in sight while it is told.
+    if (!saveTab(index)) return;
     restorePanels(index);
-    // A save that fails keeps the panel open with everything typed.
-    if (!saveTab(index)) {
-        openPanels(index);
-        return;
-    }
     vp::guardEvent("Error-cmdOK_Click!", [&] { call(t.clearEntry); });
 }
 

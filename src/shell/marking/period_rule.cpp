@@ -119,6 +119,15 @@ void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QSt
         vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, vp::val(ui().text(c.control, tab))); });
 }
 
+QStringList periodColumns(bool withDuration)
+{
+    QStringList names;
+    for (const PeriodControl& c : kEnteredPeriod) names << c.field;
+    if (withDuration)
+        for (const PeriodControl& c : kDurationPeriod) names << c.field;
+    return names + QStringList{"SIndex", "EIndex", "cSDate", "cEDate"};
+}
+
 void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle, bool endReadAsStart)
 {
     QString& err = cs().gErrMsg;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace vs {
 
@@ -43,6 +44,9 @@ extern const PeriodControl kDurationPeriod[4];
 // SYear, SMonth, SBy3rd, SDay, EYear, EMonth, Eby3rd, EDay as the controls of tab `tab` show
 // them; with `withDuration` also DD, WW, MM, YY as the numeric values of the duration boxes.
 void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle);
+// Every column the two writes below fill: the entered fields (with `withDuration` also the
+// durations) and the computed ones.
+QStringList periodColumns(bool withDuration);
 // SIndex, EIndex, cSDate and cEDate computed from the date fields of tab `tab`; a date that
 // cannot be formed is reported and stored as Null. With `endReadAsStart` the end fields are read
 // as start fields are (a one-cell period whose year "P" means before 1996 at both ends).

@@ -131,8 +131,13 @@ private:
             vp::Recordset& rs = addCaseRow(b_.tab);
             if (rules_.fillNewRow) rules_.fillNewRow(r_, rs);
         });
-        // With no row begun (the store refused) the panel is not left open for typing no OK can save.
-        if (!added && !pendingOn(b_.tab)) step([&] { restorePanels(b_.tab); });
+        // With no row begun (the store refused), or one begun without its keys (a column gone), the
+        // panel is not left open for typing no OK can save as it should be.
+        if (!added)
+            step([&] {
+                if (pendingOn(b_.tab)) slotOf(b_.tab)->cancelUpdate();
+                restorePanels(b_.tab);
+            });
         st_.endIndex = 0;
     }
 

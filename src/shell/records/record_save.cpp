@@ -3,10 +3,18 @@
 #include "shell/state/case_state.h"
 #include "shell/marking/period_rule.h"
 #include "platform/error.h"
+#include "platform/action.h"
 #include "platform/report.h"
+#include "platform/services.h"
 #include "shell/state/tab_table.h"
 
 namespace vs {
+
+namespace {
+const QString kStoredAsNew =
+    QStringLiteral("While this entry was open, another program deleted it from the case file.  What was typed in it "
+                   "has been stored as a new entry of this case.");
+} // namespace
 
 bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::vector<FieldSource>& fields,
                 bool endReadAsStart)
@@ -21,6 +29,12 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
     });
     if (!pending) return false;
 
+    // A column dropped from the file since the rows were read would leave its typed value out
+    // of the row stored: nothing is stored, and the entry stays as typed.
+    QStringList columns = periodColumns(withDuration);
+    for (const FieldSource& f : fields) columns << f.field;
+    if (!vp::reportStep(errTitle, errText, [&] { rs->requireColumns(columns); })) return false;
+
     writeEnteredPeriod(*rs, tab, withDuration, errTitle);
     for (const FieldSource& f : fields)
         vp::reportStep(errTitle, errText, [&] {
@@ -28,11 +42,28 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
         });
     writeComputedPeriod(*rs, tab, errTitle, endReadAsStart);
 
-    if (!vp::reportStep(errTitle, errText, [&] { rs->update(); })) return false;
+    bool storedAsNew = false;
+    const bool stored = vp::reportStep(errTitle, errText, [&] {
+        try {
+            rs->update();
+        } catch (const vp::VError& e) {
+            if (e.number() != vp::err::RecordDeleted) throw;
+            // Another program deleted the record while it was open: what was typed is the
+            // interviewer's work, so it is stored as a new record of the case.
+            rs->keepAsNewRow();
+            rs->update();
+            storedAsNew = true;
+        }
+    });
+    if (!stored) return false;
 
     const TabEntry& t = tabEntry(tab);
     vp::reportStep(errTitle, errText, [&] { call(t.clearRows); });
     vp::reportStep(errTitle, errText, [&] { call(t.drawRows); });
+    if (storedAsNew && vp::mayReport()) {
+        vp::notePlainReport();
+        vp::msgBox(kStoredAsNew, vp::MsgButtons::Ok, vp::MsgIcon::Exclamation);
+    }
     return true;
 }
 

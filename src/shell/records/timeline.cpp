@@ -144,13 +144,20 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
         // What a skipped row is told as is made from its stored indexes only when it is skipped.
         QVariant startValue, endValue;
         bool valuesRead = false;
-        const bool readable = vp::skipStep([&] {
+        bool readable = true;
+        try {
             startValue = rs.field(QStringLiteral("SIndex"));
             endValue = rs.field(QStringLiteral("EIndex"));
             valuesRead = true;
             p.start = storedIndex(startValue);
             p.end = storedIndex(endValue);
-        });
+        } catch (const vp::VError& e) {
+            // The file itself (a column gone) is told as such, once; no row can be drawn then.
+            if (e.plain()) return vp::reportError(errTitle, errText, e);
+            readable = false;
+        } catch (const std::exception&) {
+            readable = false;
+        }
         auto rowText = [&] {
             return valuesRead ? "start " + storedValueText(startValue) + ", end " + storedValueText(endValue)
                               : QString();

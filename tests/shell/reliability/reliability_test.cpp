@@ -158,6 +158,7 @@ TEST_F(Refusal, ACaseOpenedWhileTheFileIsHeldIsShownOnlyOnceItsRowsCanBeRead)
             "('0013-003', 30, '31', 'Theirs')");
     ASSERT_TRUE(openCase("0013-002"));
     const auto before = drawnCells();
+    const QString detailsBefore = scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-002'");
     ASSERT_EQ(f().row("lblLan")->cell(5).back, vs::CellColour::SavedBlue);
     bool acceptedWhileHeld = true, acceptedOnceFree = false, stillOpen = false;
     vs::setLookupRunner([&](vs::SampleFind& d) {
@@ -187,7 +188,8 @@ TEST_F(Refusal, ACaseOpenedWhileTheFileIsHeldIsShownOnlyOnceItsRowsCanBeRead)
     type("txtIWName", "Cy");
     selectTab(1);
     EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-003'"), "55/Cy");
-    EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-002'"), "/");
+    // The case left keeps its details as stored: its untouched boxes are not written back.
+    EXPECT_EQ(scalar("SELECT IWID || '/' || IWName FROM tblRespondent WHERE SampleID='0013-002'"), detailsBefore);
     EXPECT_EQ(shown(), 1u);
 }
 

@@ -31,7 +31,6 @@ const LaneTitles kLaneTitles[kJobs] = {
     {15, "Error-lblemp15t_Click!", "Error-lblemp15b_Click!"}, {16, "Error-lblemp16t_Click!", "Error-lblemp16b_Click!"},
     {17, "Error-lblemp17t_Click!", "Error-lblemp17b_Click!"}, {18, "Error-lblemp18t_Click!", "Error-lblemp18b_Click!"},
 };
-constexpr int kTab = 3;
 constexpr int kTopLane = 1;
 constexpr int kBottomLane = 2;
 
@@ -64,7 +63,7 @@ MarkRules laneRules()
         // one): the lanes show what is stored and the panel stays closed.
         if (cs().gPosNum < 1) {
             rs.cancelUpdate();
-            restorePanels(kTab);
+            restorePanels(DomainTab::Employment);
             dispEmpTimeLine();
             return;
         }
@@ -78,9 +77,9 @@ MarkRules laneRules()
 
 void registerEmployment()
 {
-    Domain d(3, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
-    d.fields = {markerField("SMarker", "cboSMarker", 3),
-                markerField("EMarker", "cboEMarker", 3),
+    Domain d(DomainTab::Employment, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
+    d.fields = {markerField("SMarker", "cboSMarker", tabIndex(DomainTab::Employment)),
+                markerField("EMarker", "cboEMarker", tabIndex(DomainTab::Employment)),
                 {"PayType", "cboEmp", 0},
                 {"RatePer", "cboEmp", 1},
                 {"HoursPer", "cboEmp", 2},
@@ -107,7 +106,7 @@ void registerEmployment()
     // New Job: the next job, one above the highest stored, at its first position; a case with no
     // jobs begins none, and a job beyond the last pair of lanes none either.
     d.beginNew = [] {
-        if (const int next = beginNumberedRow(3, "JobNum", kJobs, "All 18 job rows are in use.")) {
+        if (const int next = beginNumberedRow(DomainTab::Employment, "JobNum", kJobs, "All 18 job rows are in use.")) {
             cs().gJobNum = qint16(next);
             cs().gRsEmp->setField("PosNum", "1");
         }

@@ -10,7 +10,8 @@
 namespace vs {
 
 namespace {
-constexpr int kTab = 2;
+constexpr DomainTab kHousehold = DomainTab::Household;
+constexpr int kPanel = tabIndex(kHousehold);
 constexpr int kMembers = 20;
 
 // The handlers' error titles, spelled as the program always has.
@@ -24,7 +25,7 @@ QString clickTitle(int m)
 // open; only the cells between them turn yellow.
 void keepMarkerCells()
 {
-    const qint64 rowId = tabEntry(kTab).openRowId;
+    const qint64 rowId = opened(kHousehold).rowId;
     const QString key = QString::number(cs().gHHEIdx);
     for (int m = 1; m <= kMembers; ++m) {
         vp::CellRow& row = *ui().row(memberRow(m));
@@ -40,8 +41,8 @@ void keepMarkerCells()
 // Names and ages of the member's first period, in the boxes of the new period.
 void prefillMember()
 {
-    ui().setText("cboSMarker", "X", kTab);
-    ui().setText("cboEMarker", "X", kTab);
+    ui().setText("cboSMarker", "X", kPanel);
+    ui().setText("cboEMarker", "X", kPanel);
     getHHName();
     const CaseState& s = cs();
     ui().setText("txtHH", s.gHHFName, 0);
@@ -53,9 +54,9 @@ void prefillMember()
 
 void registerHousehold()
 {
-    Domain d(kTab, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
-    d.fields = {markerField("SMarker", "cboSMarker", kTab),
-                markerField("EMarker", "cboEMarker", kTab),
+    Domain d(kHousehold, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
+    d.fields = {markerField("SMarker", "cboSMarker", kPanel),
+                markerField("EMarker", "cboEMarker", kPanel),
                 {"FName", "txtHH", 0},
                 {"LName", "txtHH", 1},
                 {"Age", "txtHH", 2, FieldKind::LeadingNumber},
@@ -77,7 +78,8 @@ void registerHousehold()
     // New: the next member, one above the highest stored; a case with no members begins none,
     // and there is no row for a member above the twentieth.
     d.beginNew = [] {
-        if (const int next = beginNumberedRow(kTab, "PerNum", kMembers, "All 20 household member rows are in use."))
+        if (const int next =
+                beginNumberedRow(kHousehold, "PerNum", kMembers, "All 20 household member rows are in use."))
             cs().gPerNum = qint16(next);
     };
     registerDomain(d);

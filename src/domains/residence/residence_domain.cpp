@@ -7,7 +7,7 @@ namespace vs {
 
 void registerResidence()
 {
-    Domain d(1, "picRes", "tblAddress", &CaseState::gRsResAdd, &CaseState::gResAddEIdx, "ResAdd");
+    Domain d(DomainTab::Residence, "picRes", "tblAddress", &CaseState::gRsResAdd, &CaseState::gResAddEIdx, "ResAdd");
     // The texts go in exactly as typed: no trimming, an empty box stores an empty text.
     d.fields = {{"Address", "txtRes", 0},
                 {"City", "txtRes", 1},

@@ -8,7 +8,7 @@ namespace vs {
 
 void registerTimeAway()
 {
-    Domain d(5, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
+    Domain d(DomainTab::TimeAway, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
     d.fields = {{"Note", "txtTA"}};
 
     // One row per kind; the type a row stands for is written into the spells marked on it.
@@ -27,15 +27,17 @@ void registerTimeAway()
     d.rules.paintRange = [](const MarkRow&, vp::CellRow& row, int k) { row.setBack(k, CellColour::SelectYellow); };
     d.rules.afterRangeCell = [](const MarkRow&, vp::CellRow& row, int k) { starIfTaken(row, k); };
     // Two kinds ending in the same cell share a key: the row clicked tells which one is meant.
-    d.typeSlot = &CaseState::gTAType;
-    d.afterOpen = starOpenedConflicts;
+    typedRows(d, &CaseState::gTAType);
+    d.afterOpen = [] {
+        hideTypeList(1);
+        starOpenedConflicts();
+    };
     d.turnBack = turnBackTACell;
 
     d.drawRows = dispTATimeLine;
     d.clearRows = clrTATimeLine;
     // The type list begins spells of the five kinds, in the rows' order.
-    d.typeList = 1;
-    d.listTypes = kTATypes;
+    typeList(d, 1, kTATypes);
     registerDomain(d);
 }
 

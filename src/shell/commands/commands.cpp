@@ -59,11 +59,15 @@ void cmdOK_Click(DomainTab tab)
     // bar shows while no event is pending).
     if (!pendingOn(d)) return;
     vp::UserAction action;
+    // The boxes are read once: the check and the save go by what was read.
+    const PeriodEntry entry = readPeriod(tabIndex(tab), d.withDuration);
     // A date that cannot be formed or a start after the end is told once; the row stays pending
     // and the panel open.
-    if (!periodAccepted(tabIndex(tab), "Error-cmdOK_Click!")) return;
-    // A save that fails keeps the panel open with everything typed, in sight while it is told.
-    if (!saveDomainRecord(d)) return;
+    if (!periodAccepted(entry, "Error-cmdOK_Click!")) return;
+    // A save that fails has changed nothing on screen: the panel stays open with everything
+    // typed, in sight while it is told.
+    if (!saveDomainRecord(d, entry)) return;
+    // Only a stored entry changes the screen: the rows were drawn afresh by the save.
     restorePanels(d);
     vp::guardEvent("Error-cmdOK_Click!", [&] { clearDomainEntry(d); });
 }

@@ -128,7 +128,7 @@ void restorePanels(const Domain& d)
 
 void restorePanels(DomainTab tab) { restorePanels(domain(tab)); }
 
-bool saveDomainRecord(const Domain& d) { return saveRecord(d); }
+bool saveDomainRecord(const Domain& d, const PeriodEntry& entry) { return saveRecord(d, entry); }
 
 void clearDomainEntry(const Domain& d)
 {

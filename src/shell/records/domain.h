@@ -18,6 +18,8 @@ namespace vs {
 
 using Proc = std::function<void()>;
 
+struct PeriodEntry;
+
 struct Domain {
     Domain() = default;
     // The tab's identity in one line; `stem` names its procedures in the error titles
@@ -133,7 +135,8 @@ void restorePanels(const Domain& d);
 void restorePanels(DomainTab tab);
 
 // What the shell derives from a declaration.
-bool saveDomainRecord(const Domain& d);
+// The save of the tab's pending row with the period as `entry` holds it (see saveRecord).
+bool saveDomainRecord(const Domain& d, const PeriodEntry& entry);
 void clearDomainEntry(const Domain& d);
 void fillDomainEntry(const Domain& d);
 // Finds the record the clicked cell showed, fills the panel and highlights it; false when none

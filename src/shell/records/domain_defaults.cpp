@@ -146,12 +146,23 @@ void drawTabAfresh(DomainTab tab)
     domain(tab).drawRows();
 }
 
+namespace {
+
+// The entry a leave would store, read once: none when nothing is pending or the leave test
+// cancels it (such an entry is not checked: it is dropped, as it always was).
+std::optional<PeriodEntry> entryToStore(const Domain& d)
+{
+    if (!pendingOn(d) || !leaveTestHolds(d)) return std::nullopt;
+    return readPeriod(tabIndex(d.tab), d.withDuration);
+}
+
+} // namespace
+
 bool entryAccepted(DomainTab tab)
 {
-    if (!caseOpen() || !pendingOn(tab)) return true;
-    // An entry the leave test cancels is not checked: it is dropped, as it always was.
-    if (!leaveTestHolds(domain(tab))) return true;
-    return periodAccepted(tabIndex(tab), "Error-SSTab1_Click!");
+    if (!caseOpen() || !hasDomain(tab)) return true;
+    const std::optional<PeriodEntry> entry = entryToStore(domain(tab));
+    return !entry || periodAccepted(*entry, "Error-SSTab1_Click!");
 }
 
 bool settlePending(DomainTab tab)
@@ -161,12 +172,13 @@ bool settlePending(DomainTab tab)
     QString errText;
     const QString title = "Error-SSTab1_Click!";
     bool failed = false;
+    const std::optional<PeriodEntry> entry = entryToStore(d);
     // An entry OK would refuse is never stored by leaving: it stays pending, the panel open.
-    if (!entryAccepted(tab)) return false;
+    if (entry && !periodAccepted(*entry, title)) return false;
     vp::reportStep(title, errText, [&] {
         if (!pendingOn(d)) return;
-        if (leaveTestHolds(d))
-            failed = !saveDomainRecord(d);
+        if (entry)
+            failed = !saveDomainRecord(d, *entry);
         else
             slotOf(d)->cancelUpdate();
     });

@@ -16,9 +16,8 @@ const QString kStoredAsNew =
                    "has been stored as a new entry of this case.");
 } // namespace
 
-bool saveRecord(const Domain& d)
+bool saveRecord(const Domain& d, const PeriodEntry& entry)
 {
-    const int tab = tabIndex(d.tab);
     const QString& errTitle = d.saveTitle;
     QString& errText = cs().gErrMsg;
     vp::Recordset* rs = nullptr;
@@ -36,12 +35,12 @@ bool saveRecord(const Domain& d)
     for (const DomainField& f : d.fields) columns << f.field;
     if (!vp::reportStep(errTitle, errText, [&] { rs->requireColumns(columns); })) return false;
 
-    writeEnteredPeriod(*rs, tab, d.withDuration, errTitle);
+    writeEnteredPeriod(*rs, entry, d.withDuration, errTitle);
     for (const DomainField& f : d.fields)
         vp::reportStep(errTitle, errText, [&] {
             if (const std::optional<QVariant> v = readField(f)) rs->setField(f.field, *v);
         });
-    writeComputedPeriod(*rs, tab, errTitle, d.endReadAsStart);
+    writeComputedPeriod(*rs, entry, errTitle, d.endReadAsStart);
 
     bool storedAsNew = false;
     const bool stored = vp::reportStep(errTitle, errText, [&] {

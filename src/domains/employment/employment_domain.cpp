@@ -54,21 +54,24 @@ MarkRules laneRules()
     // A drawn position opens from any of its cells that is not red.
     MarkRules r = markerRowRules();
     r.beforeClick = [](const MarkRow& row) { cs().gJobNum = qint16(row.number); };
-    r.beforeAdd = [](const MarkRow&) {
-        getPosNumAndEmployer();
-        ui().setText("txtEmp", cs().gEmployer, 0);
+    // The job's next position is found before its row is added (the read reopens the job's rows),
+    // and its number handed to the new row.
+    r.beforeAdd = [](const MarkRow& row) {
+        const NextPosition next = nextPosition(row.number);
+        ui().setText("txtEmp", next.employer, 0);
+        return next.number;
     };
-    r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
+    r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs, int position) {
         // Without a number of its own the position is not begun (it would be stored with a wrong
         // one): the lanes show what is stored and the panel stays closed.
-        if (cs().gPosNum < 1) {
+        if (position < 1) {
             rs.cancelUpdate();
             restorePanels(DomainTab::Employment);
             dispEmpTimeLine();
             return;
         }
         rs.setField("JobNum", QString::number(row.number));
-        rs.setField("PosNum", QString::number(cs().gPosNum));
+        rs.setField("PosNum", QString::number(position));
     };
     return r;
 }

@@ -87,8 +87,11 @@ MarkRules healthMarkRules()
         cells.setBack(cell, CellColour::SelectYellow);
     };
     // The end of an event is its start: the end group stays closed from the first mark on.
-    rules.beforeAdd = [](const MarkRow&) { ui().get("picEnd", kHealthPanel)->setEnabled(false); };
-    rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs) {
+    rules.beforeAdd = [](const MarkRow&) {
+        ui().get("picEnd", kHealthPanel)->setEnabled(false);
+        return 0;
+    };
+    rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs, int) {
         rs.setField("Diagnose", cs().gHlthDiag);
         rs.setField("Type", cs().gHlthType);
     };

@@ -69,8 +69,13 @@ void registerHousehold()
     for (int m = 1; m <= kMembers; ++m) d.rows.emplace_back(memberRow(m), clickTitle(m), m);
     d.rules = markerRowRules();
     d.rules.beforeClick = [](const MarkRow& r) { cs().gPerNum = qint16(r.number); };
-    d.rules.beforeAdd = [](const MarkRow&) { prefillMember(); };
-    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs) { rs.setField("PerNum", QString::number(r.number)); };
+    d.rules.beforeAdd = [](const MarkRow&) {
+        prefillMember();
+        return 0;
+    };
+    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs, int) {
+        rs.setField("PerNum", QString::number(r.number));
+    };
 
     d.afterOpen = keepMarkerCells;
     d.drawRows = dispHHTimeLine;

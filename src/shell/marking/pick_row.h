@@ -47,10 +47,12 @@ struct MarkRules {
     QString focusAfterEnd = "txtDay";
     // Before anything else of a click: the row's number or type into the shared state.
     std::function<void(const MarkRow&)> beforeClick;
-    // Before the pending row is added (reads that reopen the slot must run here).
-    std::function<void(const MarkRow&)> beforeAdd;
-    // Writes the row's own keys into the pending row, after SampleID.
-    std::function<void(const MarkRow&, vp::Recordset&)> fillNewRow;
+    // Before the pending row is added (reads that reopen the slot must run here). Returns what it
+    // found for the new row (a job's next position number), handed to fillNewRow; 0: nothing.
+    std::function<int(const MarkRow&)> beforeAdd;
+    // Writes the row's own keys into the pending row, after SampleID; `found` is what beforeAdd
+    // returned.
+    std::function<void(const MarkRow&, vp::Recordset&, int found)> fillNewRow;
     // After the start cell turned yellow.
     std::function<void(const MarkRow&, vp::CellRow&, int cell)> paintStart;
     // The range paint of one cell; empty: paintRangeCell.

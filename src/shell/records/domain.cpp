@@ -59,7 +59,7 @@ QStringList rowNames(const Domain& d)
 void typedRows(Domain& d, QString CaseState::*typeSlot)
 {
     d.rules.beforeClick = [typeSlot](const MarkRow& r) { cs().*typeSlot = r.type; };
-    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs) { rs.setField("Type", r.type); };
+    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs, int) { rs.setField("Type", r.type); };
     d.matches = [typeSlot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*typeSlot; };
 }
 
@@ -79,7 +79,10 @@ void typeList(Domain& d, int list, const QStringList& types)
         hideTypeList(list);
     };
     // The list would lie over the panel, and a choice in it would begin a second period.
-    d.rules.beforeAdd = [list](const MarkRow&) { hideTypeList(list); };
+    d.rules.beforeAdd = [list](const MarkRow&) {
+        hideTypeList(list);
+        return 0;
+    };
 }
 
 RecordsetSlot& slotOf(const Domain& d)

@@ -109,8 +109,8 @@ void defaultAfterOpen(Domain& d)
 void defaultMarkRules(MarkRules& r)
 {
     if (!r.beforeClick) r.beforeClick = [](const MarkRow&) {};
-    if (!r.beforeAdd) r.beforeAdd = [](const MarkRow&) {};
-    if (!r.fillNewRow) r.fillNewRow = [](const MarkRow&, vp::Recordset&) {};
+    if (!r.beforeAdd) r.beforeAdd = [](const MarkRow&) { return 0; };
+    if (!r.fillNewRow) r.fillNewRow = [](const MarkRow&, vp::Recordset&, int) {};
     if (!r.paintStart) r.paintStart = [](const MarkRow&, vp::CellRow&, int) {};
     if (!r.paintRange) r.paintRange = paintRangeCell;
     if (!r.afterRangeCell) r.afterRangeCell = [](const MarkRow&, vp::CellRow&, int) {};

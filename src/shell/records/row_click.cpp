@@ -114,10 +114,11 @@ private:
         if (r_.endRepaint) step([&] { cells_->setBack(st_.endIndex, CellColour::SelectYellow); });
         step([&] { ui().get(rules_.focusAfterEnd, tab())->setFocus(); });
         step([&] { openPanels(d_); });
-        step([&] { rules_.beforeAdd(r_); });
+        int found = 0;
+        step([&] { found = rules_.beforeAdd(r_); });
         const bool added = step([&] {
             vp::Recordset& rs = addCaseRow(d_);
-            rules_.fillNewRow(r_, rs);
+            rules_.fillNewRow(r_, rs, found);
         });
         // With no row begun (the store refused), or one begun without its keys (a column gone), the
         // panel is not left open for typing no OK can save as it should be.

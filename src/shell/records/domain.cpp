@@ -115,8 +115,6 @@ bool pendingOn(const Domain& d)
 
 bool pendingOn(DomainTab tab) { return hasDomain(tab) && pendingOn(domain(tab)); }
 
-qint16 openedKey(const Domain& d) { return d.keySlot ? cs().*(d.keySlot) : 0; }
-
 void openPanels(const Domain& d)
 {
     ui().get<vp::Picture>(d.panel, 0)->setEnabledFlag(false);

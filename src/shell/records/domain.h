@@ -127,8 +127,6 @@ vp::Recordset& addCaseRow(const Domain& d);
 // True when the tab holds a pending (added or edited) row; false for a tab without a domain.
 bool pendingOn(DomainTab tab);
 bool pendingOn(const Domain& d);
-// The clicked-record key of the tab's rows, as the case state holds it.
-qint16 openedKey(const Domain& d);
 // Panels of a tab: open (rows disabled, bar hidden) and restore (rows enabled, bar shown).
 void openPanels(const Domain& d);
 void restorePanels(const Domain& d);

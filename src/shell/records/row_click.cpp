@@ -18,7 +18,7 @@ RowBindings& bindings() { return windowLife().bindings; }
 
 class Click {
 public:
-    Click(BoundRow& b, int i) : b_(b), d_(domain(b.tab)), r_(b.row), rules_(d_.rules), st_(b.state), i_(i) {}
+    Click(BoundRow& b, int i) : d_(domain(b.tab)), r_(b.row), rules_(d_.rules), st_(b.state), i_(i) {}
 
     void run()
     {
@@ -130,7 +130,6 @@ private:
         st_.endIndex = 0;
     }
 
-    BoundRow& b_;
     const Domain& d_;
     const MarkRow& r_;
     const MarkRules& rules_;

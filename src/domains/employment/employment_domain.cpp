@@ -31,7 +31,6 @@ const LaneTitles kLaneTitles[kJobs] = {
     {15, "Error-lblemp15t_Click!", "Error-lblemp15b_Click!"}, {16, "Error-lblemp16t_Click!", "Error-lblemp16b_Click!"},
     {17, "Error-lblemp17t_Click!", "Error-lblemp17b_Click!"}, {18, "Error-lblemp18t_Click!", "Error-lblemp18b_Click!"},
 };
-constexpr int kTab = 3;
 constexpr int kTopLane = 1;
 constexpr int kBottomLane = 2;
 
@@ -55,21 +54,24 @@ MarkRules laneRules()
     // A drawn position opens from any of its cells that is not red.
     MarkRules r = markerRowRules();
     r.beforeClick = [](const MarkRow& row) { cs().gJobNum = qint16(row.number); };
-    r.beforeAdd = [](const MarkRow&) {
-        getPosNumAndEmployer();
-        ui().setText("txtEmp", cs().gEmployer, 0);
+    // The job's next position is found before its row is added (the read reopens the job's rows),
+    // and its number handed to the new row.
+    r.beforeAdd = [](const MarkRow& row) {
+        const NextPosition next = nextPosition(row.number);
+        ui().setText("txtEmp", next.employer, 0);
+        return next.number;
     };
-    r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs) {
+    r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs, int position) {
         // Without a number of its own the position is not begun (it would be stored with a wrong
         // one): the lanes show what is stored and the panel stays closed.
-        if (cs().gPosNum < 1) {
+        if (position < 1) {
             rs.cancelUpdate();
-            restorePanels(kTab);
+            restorePanels(DomainTab::Employment);
             dispEmpTimeLine();
             return;
         }
         rs.setField("JobNum", QString::number(row.number));
-        rs.setField("PosNum", QString::number(cs().gPosNum));
+        rs.setField("PosNum", QString::number(position));
     };
     return r;
 }
@@ -78,7 +80,7 @@ MarkRules laneRules()
 
 void registerEmployment()
 {
-    Domain d(3, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
+    Domain d(DomainTab::Employment, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
     d.afterOpen = restoreMarkerCells;
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {
@@ -97,7 +99,7 @@ void registerEmployment()
     // New Job: the next job, one above the highest stored, at its first position; a case with no
     // jobs begins none, and a job beyond the last pair of lanes none either.
     d.beginNew = [] {
-        if (const int next = beginNumberedRow(3, "JobNum", kJobs, "All 18 job rows are in use.")) {
+        if (const int next = beginNumberedRow(DomainTab::Employment, "JobNum", kJobs, "All 18 job rows are in use.")) {
             cs().gJobNum = qint16(next);
             cs().gRsEmp->setField("PosNum", "1");
         }

@@ -2,6 +2,7 @@
 
 #include "shell/calendar/job_lanes.h"
 #include "unemp_overlap.h"
+#include "shell/records/row_click.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"

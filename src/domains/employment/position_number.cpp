@@ -15,7 +15,7 @@ namespace {
 constexpr int kHighestPosition = 32767;
 } // namespace
 
-void getPosNumAndEmployer()
+NextPosition nextPosition(int job)
 {
     const QString title = "Error-getPosNumAndEmployer!";
     CaseState& s = cs();
@@ -24,9 +24,9 @@ void getPosNumAndEmployer()
     s.gPosNum = 0;
     const bool opened = vp::reportStep(title, s.gErrMsg, [&] {
         slot = vp::Recordset::open(
-            db(), {"tblEmployment", "SampleID=? AND JobNum=?", {s.gSampleID, QString::number(s.gJobNum)}, {}});
+            db(), {"tblEmployment", "SampleID=? AND JobNum=?", {s.gSampleID, QString::number(job)}, {}});
     });
-    if (!opened) return;
+    if (!opened) return {0, s.gEmployer};
     vp::reportStep(title, s.gErrMsg, [&] {
         if (slot->recordCount() == 0) {
             s.gPosNum = 1;
@@ -44,7 +44,7 @@ void getPosNumAndEmployer()
             vp::notePlainReport();
             vp::msgBox(QString("Job %1 already has a position numbered %2, the highest number a position can "
                                "have, so no further position can be added to it.")
-                           .arg(s.gJobNum)
+                           .arg(job)
                            .arg(kHighestPosition),
                        vp::MsgButtons::Ok, vp::MsgIcon::Information);
         }
@@ -53,6 +53,7 @@ void getPosNumAndEmployer()
         const QVariant employer = slot->field("Employer");
         s.gEmployer = employer.isNull() ? QString() : employer.toString();
     });
+    return {s.gPosNum, s.gEmployer};
 }
 
 } // namespace vs

@@ -4,7 +4,7 @@
 #include "health_rows.h"
 #include "health_timeline.h"
 #include "shell/window/main_window.h"
-#include "shell/commands/tab_switch.h"
+#include "shell/records/domain_defaults.h"
 #include "shell/records/domain.h"
 #include "platform/action.h"
 #include "platform/report.h"
@@ -13,14 +13,14 @@ namespace vs {
 
 namespace {
 
-constexpr int kTab = 6;
+constexpr DomainTab kHealth = DomainTab::Health;
 
 // Entering the tab: its questions tab with every condition tab closed and every answer unchosen,
 // then the case's stored answers.
 void enterHealth()
 {
     // An entry kept open after a failed save is shown as it was left.
-    if (pendingOn(kTab)) return;
+    if (pendingOn(kHealth)) return;
     vp::Form& f = ui();
     vp::TabStrip& inner = frmMain().SSTab2();
     // The stored answers are read before anything is reset: when the file refuses the read, the
@@ -44,15 +44,15 @@ void resetHealth()
     enterHealth();
     clrHlthTimeLine();
     hideCueRows(healthCueRows());
-    clearDomainEntry(kTab);
-    restorePanels(kTab);
+    clearDomainEntry(domain(kHealth));
+    restorePanels(kHealth);
 }
 
 // Leaving the tab: a pending event is saved or dropped, the answers are kept when all are given.
 // Answers the store refused stay on screen and count as unsettled, as a refused entry does.
 bool leaveHealth()
 {
-    const bool settled = settlePending(kTab);
+    const bool settled = settlePending(kHealth);
     QString errText;
     const bool kept = vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
     if (!settled) return false;
@@ -77,7 +77,7 @@ void clearHealth()
 
 void registerHealth()
 {
-    Domain d(kTab, "picHlth", "tblHealth", &CaseState::gRsHlth, &CaseState::gHlthEIdx, "Hlth");
+    Domain d(kHealth, "picHlth", "tblHealth", &CaseState::gRsHlth, &CaseState::gHlthEIdx, "Hlth");
     d.withDuration = false;
     d.endReadAsStart = true;
     // An event is opened among the chosen condition's events of the clicked row's type.

@@ -4,7 +4,7 @@
 #include "shell/window/main_window.h"
 #include "shell/commands/tab_switch.h"
 #include "shell/questions/questions.h"
-#include "shell/state/tab_table.h"
+#include "shell/records/domain_defaults.h"
 #include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
@@ -120,14 +120,14 @@ void SSTab2_Click(int previousTab)
 {
     // The strip is reached only on the health tab: before the tab is first entered its answers
     // are only the design's and nothing of them is checked or stored.
-    if (gTurningBack || !caseOpen() || frmMain().SSTab1().tab() != 6) return;
+    if (gTurningBack || !caseOpen() || tabAt(frmMain().SSTab1().tab()) != DomainTab::Health) return;
     // One choice of a tab waits for the file at most once and tells at most once.
     vp::UserAction action;
     vp::guardEvent("Error-SSTab2_Click!", [&] {
         vp::TabStrip& inner = frmMain().SSTab2();
         // An event left pending on the condition left is saved or dropped as on leaving any tab;
         // a save that fails keeps it open on its own condition.
-        if (!settlePending(6)) return turnBack(previousTab);
+        if (!settlePending(DomainTab::Health)) return turnBack(previousTab);
         vp::Form& f = ui();
         if (previousTab == 0) {
             if (!allAnswered()) {

@@ -2,6 +2,7 @@
 
 #include "health_timeline.h"
 #include "shell/window/main_window.h"
+#include "shell/layout/domain_tab.h"
 #include "platform/geometry.h"
 
 #include <QComboBox>
@@ -11,7 +12,7 @@ namespace vs {
 
 namespace {
 
-constexpr int kTab = 6;
+constexpr int kHealthPanel = tabIndex(DomainTab::Health);
 constexpr int kCountBoxTop = 650; // where the count box takes the place of the better-or-worse box
 const HealthEvent& rowOf(const MarkRow& r)
 {
@@ -71,8 +72,11 @@ MarkRules healthMarkRules()
         cells.setBack(cell, CellColour::SelectYellow);
     };
     // The end of an event is its start: the end group stays closed from the first mark on.
-    rules.beforeAdd = [](const MarkRow&) { ui().get("picEnd", kTab)->setEnabled(false); };
-    rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs) {
+    rules.beforeAdd = [](const MarkRow&) {
+        ui().get("picEnd", kHealthPanel)->setEnabled(false);
+        return 0;
+    };
+    rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs, int) {
         rs.setField("Diagnose", cs().gHlthDiag);
         rs.setField("Type", cs().gHlthType);
     };
@@ -82,17 +86,17 @@ MarkRules healthMarkRules()
 void wireHealthEndFields()
 {
     // The health page is built when first needed; its fields are wired then.
-    ui().whenMade("txtYear", kTab, [] {
+    ui().whenMade("txtYear", kHealthPanel, [] {
         vp::Form& f = ui();
         for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
-            auto* from = f.get<QLineEdit>(start, kTab);
-            auto* to = f.get<QLineEdit>(end, kTab);
+            auto* from = f.get<QLineEdit>(start, kHealthPanel);
+            auto* to = f.get<QLineEdit>(end, kHealthPanel);
             QObject::connect(from, &QLineEdit::textChanged, to,
-                             [s = start, e = end] { ui().setText(e, ui().text(s, kTab), kTab); });
+                             [s = start, e = end] { ui().setText(e, ui().text(s, kHealthPanel), kHealthPanel); });
         }
         for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
-            auto* from = f.get<QComboBox>(start, kTab);
-            auto* to = f.get<QComboBox>(end, kTab);
+            auto* from = f.get<QComboBox>(start, kHealthPanel);
+            auto* to = f.get<QComboBox>(end, kHealthPanel);
             QObject::connect(from, &QComboBox::currentIndexChanged, to, [to](int i) { to->setCurrentIndex(i); });
         }
     });

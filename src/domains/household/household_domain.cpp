@@ -10,7 +10,8 @@
 namespace vs {
 
 namespace {
-constexpr int kTab = 2;
+constexpr DomainTab kHousehold = DomainTab::Household;
+constexpr int kPanel = tabIndex(kHousehold);
 constexpr int kMembers = 20;
 
 // The handlers' error titles, spelled as the program always has.
@@ -24,7 +25,7 @@ QString clickTitle(int m)
 // open; only the cells between them turn yellow.
 void keepMarkerCells()
 {
-    const qint64 rowId = tabEntry(kTab).openRowId;
+    const qint64 rowId = opened(kHousehold).rowId;
     const QString key = QString::number(cs().gHHEIdx);
     for (int m = 1; m <= kMembers; ++m) {
         vp::CellRow& row = *ui().row(memberRow(m));
@@ -40,8 +41,8 @@ void keepMarkerCells()
 // Names and ages of the member's first period, in the boxes of the new period.
 void prefillMember()
 {
-    ui().setText("cboSMarker", "X", kTab);
-    ui().setText("cboEMarker", "X", kTab);
+    ui().setText("cboSMarker", "X", kPanel);
+    ui().setText("cboEMarker", "X", kPanel);
     getHHName();
     const CaseState& s = cs();
     ui().setText("txtHH", s.gHHFName, 0);
@@ -53,7 +54,7 @@ void prefillMember()
 
 void registerHousehold()
 {
-    Domain d(kTab, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
+    Domain d(kHousehold, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
     // A period is looked for among its own member's periods, the member number read as the
     // drawing reads it.
     d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };
@@ -61,8 +62,13 @@ void registerHousehold()
     for (int m = 1; m <= kMembers; ++m) d.rows.emplace_back(memberRow(m), clickTitle(m), m);
     d.rules = markerRowRules();
     d.rules.beforeClick = [](const MarkRow& r) { cs().gPerNum = qint16(r.number); };
-    d.rules.beforeAdd = [](const MarkRow&) { prefillMember(); };
-    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs) { rs.setField("PerNum", QString::number(r.number)); };
+    d.rules.beforeAdd = [](const MarkRow&) {
+        prefillMember();
+        return 0;
+    };
+    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs, int) {
+        rs.setField("PerNum", QString::number(r.number));
+    };
 
     d.afterOpen = keepMarkerCells;
     d.drawRows = dispHHTimeLine;
@@ -70,7 +76,8 @@ void registerHousehold()
     // New: the next member, one above the highest stored; a case with no members begins none,
     // and there is no row for a member above the twentieth.
     d.beginNew = [] {
-        if (const int next = beginNumberedRow(kTab, "PerNum", kMembers, "All 20 household member rows are in use."))
+        if (const int next =
+                beginNumberedRow(kHousehold, "PerNum", kMembers, "All 20 household member rows are in use."))
             cs().gPerNum = qint16(next);
     };
     registerDomain(d);

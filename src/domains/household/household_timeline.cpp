@@ -1,5 +1,6 @@
 #include "household_timeline.h"
 
+#include "shell/records/row_click.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"

@@ -2,7 +2,7 @@
 
 #include "interview_record.h"
 #include "landmark_timeline.h"
-#include "shell/commands/tab_switch.h"
+#include "shell/records/domain_defaults.h"
 #include "shell/records/domain.h"
 #include "platform/report.h"
 
@@ -10,7 +10,7 @@ namespace vs {
 
 void registerLandmark()
 {
-    Domain d(0, "picLan", "tblLandmark", &CaseState::gRsLan, &CaseState::gLanEIdx, "Lan");
+    Domain d(DomainTab::Landmark, "picLan", "tblLandmark", &CaseState::gRsLan, &CaseState::gLanEIdx, "Lan");
     d.rows = {{"lblLan", "Error-lblLan_Click!"}};
     d.rules.hideBarOnOpen = true;
     d.leaveBox = "txtLan"; // the event
@@ -25,10 +25,10 @@ void registerLandmark()
             clrIWInfo();
             dispIWInfo();
         }
-        drawTabAfresh(0);
+        drawTabAfresh(DomainTab::Landmark);
     };
     d.settle = [] {
-        const bool settled = settlePending(0);
+        const bool settled = settlePending(DomainTab::Landmark);
         QString errText;
         const bool stored = vp::reportStep("Error-savIWInfo!", errText, savIWInfo);
         return settled && stored;

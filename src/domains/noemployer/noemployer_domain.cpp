@@ -9,7 +9,8 @@ namespace vs {
 
 void registerNoEmployer()
 {
-    Domain d(4, "picUnemp", "tblUnemployment", &CaseState::gRsUnemp, &CaseState::gUnempEIdx, "Unemp");
+    Domain d(DomainTab::NoEmployer, "picUnemp", "tblUnemployment", &CaseState::gRsUnemp, &CaseState::gUnempEIdx,
+             "Unemp");
 
     MarkRow looking(kLookingRow, "Error-lblUnemp_Click!");
     looking.type = "Looking";
@@ -18,14 +19,17 @@ void registerNoEmployer()
     d.rows = {looking, notLooking};
 
     // Both rows share the keys (a spell's end cell): a spell is the one of the row clicked.
-    d.typeSlot = &CaseState::gUnempType;
+    typedRows(d, &CaseState::gUnempType);
     // A red cell is a spell in conflict and opens like a blue one.
     d.rules.openColours = {CellColour::SavedBlue, CellColour::ConflictRed};
     d.rules.hideBarOnOpen = true;
     d.rules.paintStart = starStartCell;
     d.rules.afterRangeCell = starRangeCell;
     d.openedRows = [] { return QStringList{rowOfType(cs().gUnempType)}; };
-    d.afterOpen = starOpenedSpell;
+    d.afterOpen = [] {
+        hideTypeList(0);
+        starOpenedSpell();
+    };
 
     d.drawRows = dispUnempTimeLine;
     d.clearRows = clrUnempTimeLine;
@@ -33,8 +37,7 @@ void registerNoEmployer()
     d.cancelRedraws = true;
 
     // The type list begins spells of its two types.
-    d.typeList = 0;
-    d.listTypes = {"Looking", "Not Looking"};
+    typeList(d, 0, {"Looking", "Not Looking"});
     registerDomain(d);
 }
 

@@ -3,14 +3,11 @@
 #include "noemployer_rows.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
-#include "shell/marking/pick_row.h"
-#include "shell/state/tab_table.h"
+#include "shell/records/domain.h"
 
 namespace vs {
 
 namespace {
-
-constexpr int kTab = 4;
 
 vp::Colour otherBack(const MarkRow& row, int cell) { return ui().row(otherRow(row.cells))->cell(cell).back; }
 
@@ -36,11 +33,11 @@ void starOpenedSpell()
     if (rowName.isEmpty()) return;
     vp::CellRow& cells = *ui().row(rowName);
     vp::CellRow& other = *ui().row(otherRow(rowName));
-    const TabEntry& t = tabEntry(kTab);
-    const QString key = QString::number(openedKey(kTab));
+    const Opened& spell = opened(DomainTab::NoEmployer);
+    const QString key = QString::number(spell.key);
     for (int c = 1; c <= vp::kCells; ++c) {
         const vp::Cell& cell = cells.cell(c);
-        if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, t.openRowId)) continue;
+        if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, spell.rowId)) continue;
         if (unemploymentConflict(jobShownAt(c), other.cell(c).back == CellColour::ConflictRed)) markStar(cells, c);
     }
 }

@@ -1,6 +1,7 @@
 #include "noemployer_timeline.h"
 
 #include "noemployer_rows.h"
+#include "shell/records/row_click.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"

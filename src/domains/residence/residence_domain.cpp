@@ -7,7 +7,7 @@ namespace vs {
 
 void registerResidence()
 {
-    Domain d(1, "picRes", "tblAddress", &CaseState::gRsResAdd, &CaseState::gResAddEIdx, "ResAdd");
+    Domain d(DomainTab::Residence, "picRes", "tblAddress", &CaseState::gRsResAdd, &CaseState::gResAddEIdx, "ResAdd");
     // Both rows show the one table; the bottom row paints its end cell yellow again after the range.
     d.rows = {{"lblAddT", "Error-lblAddT_Click!"}, {"lblAddB", "Error-lblAddB_Click!"}};
     d.rows.back().endRepaint = true;

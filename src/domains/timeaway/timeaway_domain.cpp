@@ -8,15 +8,15 @@ namespace vs {
 
 void registerTimeAway()
 {
-    Domain d(5, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
+    Domain d(DomainTab::TimeAway, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
 
     // One row per kind; the type a row stands for is written into the spells marked on it.
+    QStringList types;
     for (const TimeAwayKind& kind : kTimeAwayKinds) {
         MarkRow r(kind.row, QString("Error-%1_Click!").arg(kind.row));
         r.type = kind.stored;
         d.rows.push_back(r);
-        // The type list begins spells of the five kinds, in the rows' order.
-        d.listTypes << kind.stored;
+        types << kind.stored;
     }
     // A red cell is a saved spell in conflict and opens like a blue one.
     d.rules.openColours = {CellColour::SavedBlue, CellColour::ConflictRed};
@@ -26,13 +26,17 @@ void registerTimeAway()
     d.rules.paintRange = [](const MarkRow&, vp::CellRow& row, int k) { row.setBack(k, CellColour::SelectYellow); };
     d.rules.afterRangeCell = [](const MarkRow&, vp::CellRow& row, int k) { starIfTaken(row, k); };
     // Two kinds ending in the same cell share a key: the row clicked tells which one is meant.
-    d.typeSlot = &CaseState::gTAType;
-    d.afterOpen = starOpenedConflicts;
+    typedRows(d, &CaseState::gTAType);
+    d.afterOpen = [] {
+        hideTypeList(1);
+        starOpenedConflicts();
+    };
     d.turnBack = turnBackTACell;
 
     d.drawRows = dispTATimeLine;
     d.clearRows = clrTATimeLine;
-    d.typeList = 1;
+    // The type list begins spells of the five kinds, in the rows' order.
+    typeList(d, 1, types);
     registerDomain(d);
 }
 

@@ -3,13 +3,11 @@
 #include "timeaway_timeline.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
-#include "shell/state/tab_table.h"
+#include "shell/records/domain.h"
 
 namespace vs {
 
 namespace {
-
-constexpr int kTab = 5;
 
 bool flagged(const char* flagRow, int k) { return ui().row(flagRow)->cell(k).back == CellColour::FlagGreen; }
 
@@ -24,13 +22,13 @@ void starIfTaken(vp::CellRow& row, int k)
 
 void starOpenedConflicts()
 {
-    const TabEntry& t = tabEntry(kTab);
-    const QString key = QString::number(openedKey(kTab));
+    const Opened& spell = opened(DomainTab::TimeAway);
+    const QString key = QString::number(spell.key);
     for (const TimeAwayKind& kind : kTimeAwayKinds) {
         vp::CellRow* row = ui().row(kind.row);
         for (int k = 1; k <= vp::kCells; ++k) {
             const vp::Cell& c = row->cell(k);
-            if (c.back != CellColour::SelectYellow || !showsRecord(c, key, t.openRowId)) continue;
+            if (c.back != CellColour::SelectYellow || !showsRecord(c, key, spell.rowId)) continue;
             // Where the drawing found the rule broken (its flag row keeps what it decided).
             if (!flagged("lblTAPre2", k)) continue;
             // The key moves to the tag, so Cancel still knows the starred cell as this spell's.

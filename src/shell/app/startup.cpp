@@ -5,13 +5,12 @@
 #include "shell/records/domain.h"
 #include "shell/calendar/grid.h"
 #include "shell/commands/lookup.h"
-#include "shell/marking/pick_row.h"
 #include "platform/action.h"
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/commands/tab_switch.h"
-#include "shell/state/tab_table.h"
+#include "shell/records/window_life.h"
 #include "shell/app/windows_extra.h"
 #include "shell/layout/health_kinds.h"
 #include "shell/layout/panel_fields.h"
@@ -163,8 +162,9 @@ public:
 std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
 {
     std::unique_ptr<Program> p(new Program);
-    unbindAllPickRows();
-    forgetDomains();
+    // The new window's domains, bindings and opened records start empty.
+    p->life_ = std::make_unique<WindowLife>();
+    setWindowLife(p->life_.get());
     resetCaseState();
     p->window_ = std::make_unique<MainWindow>();
     // The file is checked once, whole, here: a damaged file or one lacking a table or column
@@ -185,7 +185,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
                    vp::MsgButtons::Ok, vp::MsgIcon::Exclamation);
     LoadLabel(ui());
     LoadComboBox();
-    p->window_->SSTab1().setTab(0);
+    p->window_->SSTab1().setTab(tabIndex(DomainTab::Landmark));
     wireCommands();
     wireTabSwitching();
     wireLookup();
@@ -212,6 +212,7 @@ Program::~Program()
     gSplash = nullptr;
     window_.reset();
     resetCaseState();
+    if (&windowLife() == life_.get()) setWindowLife(nullptr);
 }
 
 namespace {
@@ -230,11 +231,10 @@ QString lastingProblem(int sqliteCode)
 // keeps typed besides it.
 bool workOnScreen()
 {
-    for (int t = 0; t < kTabs; ++t) {
-        const TabEntry& e = tabEntry(t);
-        if (e.slot && pendingOn(t)) return true;
-        const auto& typed = e.holdsTyped ? e.holdsTyped : e.holdsUnsaved;
-        if (typed && typed()) return true;
+    for (const DomainTab t : kAllTabs) {
+        if (!hasDomain(t)) continue;
+        const Domain& d = domain(t);
+        if (pendingOn(d) || d.holdsTyped()) return true;
     }
     return false;
 }

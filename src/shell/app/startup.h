@@ -3,6 +3,7 @@
 // lists, the splash, and the three ways to end (closing the window, File Exit, Quit).
 #include "shell/window/main_window.h"
 #include "shell/app/splash.h"
+#include "shell/records/window_life.h"
 #include "platform/recordset.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ public:
 
 private:
     Program() = default;
+    // Declared before the window: the window goes first, while what it registered still exists.
+    std::unique_ptr<WindowLife> life_;
     std::unique_ptr<MainWindow> window_;
     Splash* splash_ = nullptr;
 };

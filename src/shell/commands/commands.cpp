@@ -8,103 +8,101 @@
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/records/domain.h"
-#include "shell/state/tab_table.h"
 
 namespace vs {
 
 namespace {
 
-// A tab whose domain is not registered takes no command.
-bool hasDomain(int index) { return index >= 0 && index < kTabs && tabEntry(index).slot; }
+// A row begun without everything it needs (the store refused it, or a column is gone) is not
+// left open for typing that no OK can save as it should be.
+void dropUnbegunRow(const Domain& d)
+{
+    vp::skipStep([&] {
+        if (pendingOn(d)) slotOf(d)->cancelUpdate();
+        restorePanels(d);
+    });
+}
 
 } // namespace
 
-void cmdNew_Click(int index)
+void cmdNew_Click(DomainTab tab)
 {
-    if (!caseOpen() || !hasDomain(index)) return;
+    // A tab whose domain is not registered takes no command.
+    if (!caseOpen() || !hasDomain(tab)) return;
+    const Domain& d = domain(tab);
     vp::UserAction action;
     QString errText;
-    const bool begun = vp::reportStep("Error-cmdNew_Click!", errText, [&] {
-        const TabEntry& t = tabEntry(index);
-        if (t.beginNew) return t.beginNew();
-        beginPendingRow(index);
-    });
-    // A panel opened for a row the store refused to begin, or one begun without its number (a
-    // column gone), would take typing that no OK can save as it should be.
-    if (!begun)
-        vp::skipStep([&] {
-            if (pendingOn(index)) slotOf(index)->cancelUpdate();
-            restorePanels(index);
-        });
+    const bool begun = vp::reportStep("Error-cmdNew_Click!", errText, [&] { d.beginNew(); });
+    if (!begun) dropUnbegunRow(d);
 }
 
 void ListBox1_Click(int index)
 {
-    const int tab = tabOfTypeList(index);
-    if (!caseOpen() || !hasDomain(tab)) return;
+    const std::optional<DomainTab> tab = tabOfTypeList(index);
+    if (!caseOpen() || !tab) return;
+    const Domain& d = domain(*tab);
     vp::UserAction action;
-    // A choice while a period is pending begins nothing (see beginFromList).
-    const bool wasPending = pendingOn(tab);
+    // A choice while a period is pending begins nothing (see typeList).
+    const bool wasPending = pendingOn(d);
     QString errText;
-    const bool begun = vp::reportStep("Error-ListBox1_Click!", errText, [&] {
-        const int selected = ui().get<vp::ListBox>("ListBox1", index)->currentRow();
-        if (tabEntry(tab).beginFromList) tabEntry(tab).beginFromList(selected);
-    });
+    const bool begun = vp::reportStep("Error-ListBox1_Click!", errText,
+                                      [&] { d.beginFromList(ui().get<vp::ListBox>("ListBox1", index)->currentRow()); });
     // A period begun without its type (a column gone) is not left open for typing.
-    if (!begun && !wasPending)
-        vp::skipStep([&] {
-            if (pendingOn(tab)) slotOf(tab)->cancelUpdate();
-            restorePanels(tab);
-        });
+    if (!begun && !wasPending) dropUnbegunRow(d);
 }
 
-void cmdOK_Click(int index)
+void cmdOK_Click(DomainTab tab)
 {
-    if (!caseOpen() || !hasDomain(index)) return;
+    if (!caseOpen() || !hasDomain(tab)) return;
+    const Domain& d = domain(tab);
     // With nothing marked or opened there is nothing to check or store (the health tab's button
     // bar shows while no event is pending).
-    if (tabEntry(index).slot && !pendingOn(index)) return;
+    if (!pendingOn(d)) return;
     vp::UserAction action;
+    // The boxes are read once: the check and the save go by what was read.
+    const PeriodEntry entry = readPeriod(tabIndex(tab), d.withDuration);
     // A date that cannot be formed or a start after the end is told once; the row stays pending
     // and the panel open.
-    if (!periodAccepted(index, "Error-cmdOK_Click!")) return;
-    const TabEntry& t = tabEntry(index);
-    // A save that fails keeps the panel open with everything typed, in sight while it is told.
-    if (!saveTab(index)) return;
-    restorePanels(index);
-    vp::guardEvent("Error-cmdOK_Click!", [&] { call(t.clearEntry); });
+    if (!periodAccepted(entry, "Error-cmdOK_Click!")) return;
+    // A save that fails has changed nothing on screen: the panel stays open with everything
+    // typed, in sight while it is told.
+    if (!saveDomainRecord(d, entry)) return;
+    // Only a stored entry changes the screen: the rows were drawn afresh by the save.
+    restorePanels(d);
+    vp::guardEvent("Error-cmdOK_Click!", [&] { clearDomainEntry(d); });
 }
 
-void cmdCancel_Click(int index)
+void cmdCancel_Click(DomainTab tab)
 {
-    if (!caseOpen() || !hasDomain(index)) return;
+    if (!caseOpen() || !hasDomain(tab)) return;
+    const Domain& d = domain(tab);
     vp::UserAction action;
     vp::guardEvent("Error-cmdCancel_Click!", [&] {
-        const TabEntry& t = tabEntry(index);
-        RecordsetSlot& slot = slotOf(index);
+        RecordsetSlot& slot = slotOf(d);
         const int mode = slot ? slot->editMode() : vp::EditNone;
-        if (mode == vp::EditAdd || (mode == vp::EditInProgress && t.cancelRedraws)) {
+        if (mode == vp::EditAdd || (mode == vp::EditInProgress && d.cancelRedraws)) {
             slot->cancelUpdate();
-            call(t.drawRows);
+            d.drawRows();
         } else if (mode == vp::EditInProgress) {
             slot->cancelUpdate();
             // Only the opened record's cells turn back: a start pending elsewhere stays yellow.
-            unhighlightRecord(t.rows, QString::number(openedKey(index)), t.openRowId, t.turnBack);
-        } else if (t.cancelRedraws) {
-            call(t.drawRows);
+            const Opened& o = opened(tab);
+            unhighlightRecord(rowNames(d), QString::number(o.key), o.rowId, d.turnBack);
+        } else if (d.cancelRedraws) {
+            d.drawRows();
         }
-        restorePanels(index);
-        call(t.clearEntry);
+        restorePanels(d);
+        clearDomainEntry(d);
     });
 }
 
-void cmdDelete_Click(int index)
+void cmdDelete_Click(DomainTab tab)
 {
-    if (!caseOpen() || !hasDomain(index)) return;
+    if (!caseOpen() || !hasDomain(tab)) return;
+    const Domain& d = domain(tab);
     vp::UserAction action;
     vp::guardEvent("Error-cmdDelete_Click!", [&] {
-        const TabEntry& t = tabEntry(index);
-        RecordsetSlot& slot = slotOf(index);
+        RecordsetSlot& slot = slotOf(d);
         if (slot) {
             // Only a stored row opened for editing is deleted; a new row is just discarded. A
             // refused delete ends the command here: the edit stays pending and the panel open.
@@ -113,10 +111,10 @@ void cmdDelete_Click(int index)
             else if (slot->editMode() == vp::EditAdd)
                 slot->cancelUpdate();
         }
-        restorePanels(index);
-        call(t.clearRows);
-        call(t.drawRows);
-        call(t.clearEntry);
+        restorePanels(d);
+        d.clearRows();
+        d.drawRows();
+        clearDomainEntry(d);
     });
 }
 
@@ -127,12 +125,13 @@ namespace vs {
 void wireCommands()
 {
     vp::Form& f = ui();
-    for (int k = 0; k < kTabs; ++k) {
-        auto connectButton = [&](const char* name, void (*handler)(int)) {
+    for (const DomainTab tab : kAllTabs) {
+        const int k = tabIndex(tab);
+        auto connectButton = [&](const char* name, void (*handler)(DomainTab)) {
             if (!f.has(name, k)) return;
-            f.whenMade(name, k, [&f, name, handler, k] {
+            f.whenMade(name, k, [&f, name, handler, k, tab] {
                 QObject::connect(f.get<vp::Button>(name, k), &QPushButton::clicked, &frmMain(),
-                                 [handler, k] { handler(k); });
+                                 [handler, tab] { handler(tab); });
             });
         };
         connectButton("cmdNew", cmdNew_Click);

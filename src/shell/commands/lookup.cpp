@@ -6,7 +6,7 @@
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/commands/tab_switch.h"
-#include "shell/state/tab_table.h"
+#include "shell/records/domain.h"
 #include "shell/records/timeline.h"
 
 #include <QApplication>
@@ -118,23 +118,22 @@ void SampleFind::cmdOK_Click()
     CaseState& s = cs();
     s.gSampleID = txtSampleID->value();
     forgetUndrawnReports();
-    step([] { call(interviewHooks().dispRespInfo); });
+    step([] { interviewHooks().dispRespInfo(); });
     step([] {
         frmMain().SSTab1().setEnabled(true);
         frmMain().SSTab2().setEnabled(true);
     });
-    step([] { call(interviewHooks().clrIWInfo); });
-    for (int t = 0; t < kTabs; ++t) step([t] { call(tabEntry(t).clearRows); });
-    step([] { call(interviewHooks().dispIWInfo); });
+    step([] { interviewHooks().clrIWInfo(); });
+    for (const DomainTab t : kAllTabs)
+        if (hasDomain(t)) step([t] { domain(t).clearRows(); });
+    step([] { interviewHooks().dispIWInfo(); });
     // In tab order: later tabs read the rows drawn by earlier ones (the job cue rows).
-    for (int t = 0; t < kTabs; ++t) step([t] { call(tabEntry(t).drawRows); });
+    for (const DomainTab t : kAllTabs)
+        if (hasDomain(t)) step([t] { domain(t).drawRows(); });
     // Nothing of the previous case stays in the entry panel of the tab shown.
     step([] {
-        const TabEntry& t = tabEntry(frmMain().SSTab1().tab());
-        if (t.reset) return t.reset();
-        if (!t.slot) return;
-        call(t.clearEntry);
-        restorePanels(frmMain().SSTab1().tab());
+        const DomainTab shown = tabAt(frmMain().SSTab1().tab());
+        if (hasDomain(shown)) domain(shown).reset();
     });
     accept();
 }
@@ -165,7 +164,7 @@ void cmdOpen_Click()
     // The entry was settled; with no case found the tab shown is drawn afresh all the same.
     if (dialog->result() == QDialog::Accepted || !caseOpen()) return;
     vp::UserAction action;
-    vp::guardEvent(title, [] { enterTab(frmMain().SSTab1().tab()); });
+    vp::guardEvent(title, [] { enterTab(tabAt(frmMain().SSTab1().tab())); });
 }
 
 SampleFind* openLookupDialog() { return gDialog; }

@@ -72,14 +72,16 @@ void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId
         for (int c = 1; c <= vp::kCells; ++c) {
             const vp::Cell& cell = row->cell(c);
             if (cell.back != CellColour::SelectYellow || !showsRecord(cell, key, rowId)) continue;
-            if (turnBack) {
-                turnBack(name, c);
-                continue;
-            }
-            row->setBack(c, CellColour::SavedBlue);
-            row->setFore(c, CellColour::SavedBlue);
+            turnBack(name, c);
         }
     }
+}
+
+void turnBackToBlue(const QString& rowName, int cell)
+{
+    vp::CellRow* row = ui().row(rowName);
+    row->setBack(cell, CellColour::SavedBlue);
+    row->setFore(cell, CellColour::SavedBlue);
 }
 
 void markStar(vp::CellRow& row, int cell)

@@ -51,10 +51,11 @@ bool showsRecord(const vp::Cell& cell, const QString& key, qint64 rowId);
 // `lastCell` are looked at.
 void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell = 72);
 
-// Turns back the yellow cells of one record (Cancel of an opened record) with `turnBack`, or to
-// SavedBlue when it is empty.
+// Turns back the yellow cells of one record (Cancel of an opened record) with `turnBack`.
 void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId,
-                       const std::function<void(const QString&, int)>& turnBack = {});
+                       const std::function<void(const QString&, int)>& turnBack);
+// The plain turn back of one cell: saved blue again.
+void turnBackToBlue(const QString& rowName, int cell);
 
 // Cue rows: a cell shown on each row with the record's text as its caption, and all cells hidden
 // (a hidden cell keeps its caption until a draw sets it again). A colour given paints the cell.

@@ -3,6 +3,7 @@
 // under a button bar that covers it.
 #include "health_kinds.h"
 #include "layout_parts.h"
+#include "domain_tab.h"
 
 namespace vs::layout {
 
@@ -16,7 +17,7 @@ struct PanelButton {
 
 const PanelButton kColumn[] = {{"cmdOK", "&OK", 40}, {"cmdCancel", "&Cancel", 380}, {"cmdDelete", "Delete", 720}};
 
-constexpr int kTab = 6;
+constexpr int kHealth = tabIndex(DomainTab::Health);
 
 } // namespace
 
@@ -55,12 +56,12 @@ void healthLegend(SpecList& out)
 void healthPanels(SpecList& out)
 {
     const QString panel = "picHlth(2)";
-    out.box("picHlth", 2, onTab(kTab), {120, 6480, 11775, 1130}, vp::syscolour::TooltipBack, true).visible = false;
-    dateGroups(out, kTab, panel);
+    out.box("picHlth", 2, onTab(kHealth), {120, 6480, 11775, 1130}, vp::syscolour::TooltipBack, true).visible = false;
+    dateGroups(out, kHealth, panel);
 
     out.box("Picture1", 23, panel, {9720, 0, 1815, 1095});
     for (const PanelButton& b : kColumn)
-        out.control(Kind::Button, b.name, kTab, "Picture1(23)", {120, b.top, 1455, 255}, b.caption);
+        out.control(Kind::Button, b.name, kHealth, "Picture1(23)", {120, b.top, 1455, 255}, b.caption);
 
     // Better or worse than usual, for symptoms.
     out.box("picHlth", 3, panel, {0, 600, 9615, 255}).visible = false;
@@ -76,8 +77,8 @@ void healthPanels(SpecList& out)
 
     // The button bar covers the whole panel.
     out.box("picHlth", 1, panel, {-240, -120, 12015, 1215});
-    out.control(Kind::Button, "cmdQuestion", kTab, "picHlth(1)", {240, 220, 2775, 375}, "Health History Questions");
-    out.control(Kind::Button, "cmdNew", kTab, "picHlth(1)", {240, 660, 2775, 375}, "&New Health History").enabled =
+    out.control(Kind::Button, "cmdQuestion", kHealth, "picHlth(1)", {240, 220, 2775, 375}, "Health History Questions");
+    out.control(Kind::Button, "cmdNew", kHealth, "picHlth(1)", {240, 660, 2775, 375}, "&New Health History").enabled =
         false;
 }
 
@@ -88,7 +89,7 @@ std::vector<DomainField> healthPanelFields()
 
 std::vector<ControlRef> healthFocusOrder()
 {
-    std::vector<ControlRef> refs = dateFocusOrder(kTab);
+    std::vector<ControlRef> refs = dateFocusOrder(kHealth);
     refs.push_back({"optBetter", 1});
     refs.push_back({"optBetter", 0});
     refs.push_back({"Text1"});

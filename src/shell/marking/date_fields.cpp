@@ -1,5 +1,6 @@
 #include "shell/marking/date_fields.h"
 
+#include "shell/layout/domain_tab.h"
 #include "shell/state/case_state.h"
 #include "shell/window/main_window.h"
 #include "platform/services.h"
@@ -117,18 +118,19 @@ void clrDateEntry()
 
 void LoadComboBox()
 {
-    for (int k = 0; k <= 6; ++k) {
+    for (const DomainTab t : kAllTabs) {
+        const int k = tabIndex(t);
         append("cbo3rd", k, thirdItems());
         append("cbo3rd1", k, thirdItems());
         append("cboMonth", k, monthItems());
         append("cboMonth1", k, monthItems());
     }
     const QStringList household = {"B", "D", "N", "O", "X"};
-    append("cboSMarker", 2, household);
-    append("cboEMarker", 2, household);
+    append("cboSMarker", tabIndex(DomainTab::Household), household);
+    append("cboEMarker", tabIndex(DomainTab::Household), household);
     const QStringList job = {"X", "P"};
-    append("cboSMarker", 3, job);
-    append("cboEMarker", 3, job);
+    append("cboSMarker", tabIndex(DomainTab::Employment), job);
+    append("cboEMarker", tabIndex(DomainTab::Employment), job);
     append("cboEmp", 0, {"Salary", "Wage", "Other"});
     append("cboEmp", 1, {"Hour", "Week", "Month", "Year"});
     append("cboEmp", 2, {"Day", "Week", "Month", "Year"});

@@ -13,22 +13,14 @@ namespace vs {
 
 namespace {
 
-// The four date fields of one end of a period on tab `tab`, as their controls hold them.
+// The four date fields of one end of a period.
 struct EndFields {
     QString year, month, third, day;
 };
 
-EndFields startFields(int tab)
-{
-    const vp::Form& f = ui();
-    return {f.text("txtYear", tab), f.text("cboMonth", tab), f.text("cbo3rd", tab), f.text("txtDay", tab)};
-}
-
-EndFields endFields(int tab)
-{
-    const vp::Form& f = ui();
-    return {f.text("txtYear1", tab), f.text("cboMonth1", tab), f.text("cbo3rd1", tab), f.text("txtDay1", tab)};
-}
+// kEnteredPeriod lists the start's four fields, then the end's.
+EndFields startFields(const PeriodEntry& e) { return {e.entered[0], e.entered[1], e.entered[2], e.entered[3]}; }
+EndFields endFields(const PeriodEntry& e) { return {e.entered[4], e.entered[5], e.entered[6], e.entered[7]}; }
 
 int cellIndex(const EndFields& e, bool end) { return getCellIndex(e.year, e.month, e.third, e.day, end); }
 QDate periodDate(const EndFields& e, bool end) { return getPeriodDate(e.year, e.month, e.third, e.day, end); }
@@ -83,12 +75,22 @@ QDate getPeriodDate(const QString& year, const QString& month, const QString& th
     }
 }
 
-void dateComparison() { dateComparison(frmMain().SSTab1().tab()); }
-
-void dateComparison(int tab)
+PeriodEntry readPeriod(int tab, bool withDuration)
 {
-    cs().gStartDate = periodDate(startFields(tab), false);
-    cs().gEndDate = periodDate(endFields(tab), true);
+    const vp::Form& f = ui();
+    PeriodEntry e;
+    for (size_t i = 0; i < e.entered.size(); ++i) e.entered[i] = f.text(kEnteredPeriod[i].control, tab);
+    if (withDuration)
+        for (size_t i = 0; i < e.durations.size(); ++i) e.durations[i] = f.text(kDurationPeriod[i].control, tab);
+    return e;
+}
+
+void dateComparison() { dateComparison(readPeriod(frmMain().SSTab1().tab(), false)); }
+
+void dateComparison(const PeriodEntry& entry)
+{
+    cs().gStartDate = periodDate(startFields(entry), false);
+    cs().gEndDate = periodDate(endFields(entry), true);
 }
 
 void refuseStartAfterEnd()
@@ -97,10 +99,10 @@ void refuseStartAfterEnd()
                vp::MsgButtons::Ok, vp::MsgIcon::Information);
 }
 
-bool periodAccepted(int tab, const QString& errTitle)
+bool periodAccepted(const PeriodEntry& entry, const QString& errTitle)
 {
     QString errText;
-    if (!vp::reportStep(errTitle, errText, [tab] { dateComparison(tab); })) return false;
+    if (!vp::reportStep(errTitle, errText, [&] { dateComparison(entry); })) return false;
     if (cs().gStartDate <= cs().gEndDate) return true;
     // One action, one message: a path that checks more than one entry tells only the first.
     if (vp::mayReport()) {
@@ -110,13 +112,14 @@ bool periodAccepted(int tab, const QString& errTitle)
     return false;
 }
 
-void writeEnteredPeriod(vp::Recordset& rs, int tab, bool withDuration, const QString& errTitle)
+void writeEnteredPeriod(vp::Recordset& rs, const PeriodEntry& entry, bool withDuration, const QString& errTitle)
 {
-    for (const PeriodControl& c : kEnteredPeriod)
-        vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, ui().text(c.control, tab)); });
+    for (size_t i = 0; i < entry.entered.size(); ++i)
+        vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(kEnteredPeriod[i].field, entry.entered[i]); });
     if (!withDuration) return;
-    for (const PeriodControl& c : kDurationPeriod)
-        vp::reportStep(errTitle, cs().gErrMsg, [&] { rs.setField(c.field, vp::val(ui().text(c.control, tab))); });
+    for (size_t i = 0; i < entry.durations.size(); ++i)
+        vp::reportStep(errTitle, cs().gErrMsg,
+                       [&] { rs.setField(kDurationPeriod[i].field, vp::val(entry.durations[i])); });
 }
 
 QStringList periodColumns(bool withDuration)
@@ -128,17 +131,19 @@ QStringList periodColumns(bool withDuration)
     return names + QStringList{"SIndex", "EIndex", "cSDate", "cEDate"};
 }
 
-void writeComputedPeriod(vp::Recordset& rs, int tab, const QString& errTitle, bool endReadAsStart)
+void writeComputedPeriod(vp::Recordset& rs, const PeriodEntry& entry, const QString& errTitle, bool endReadAsStart)
 {
     QString& err = cs().gErrMsg;
     const bool end = !endReadAsStart;
-    vp::reportStep(errTitle, err, [&] { rs.setField("SIndex", cellIndex(startFields(tab), false)); });
-    vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(endFields(tab), end)); });
+    const EndFields start = startFields(entry);
+    const EndFields finish = endFields(entry);
+    vp::reportStep(errTitle, err, [&] { rs.setField("SIndex", cellIndex(start, false)); });
+    vp::reportStep(errTitle, err, [&] { rs.setField("EIndex", cellIndex(finish, end)); });
     // A date that cannot be formed is reported and stored as none: an edited row never keeps the
     // date of fields it no longer has.
-    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(startFields(tab), false)); }))
+    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", periodDate(start, false)); }))
         vp::reportStep(errTitle, err, [&] { rs.setField("cSDate", QVariant()); });
-    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(endFields(tab), end)); }))
+    if (!vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", periodDate(finish, end)); }))
         vp::reportStep(errTitle, err, [&] { rs.setField("cEDate", QVariant()); });
 }
 

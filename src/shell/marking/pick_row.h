@@ -1,8 +1,7 @@
 #pragma once
-// Two-click marking: each calendar row keeps its own start cell, end cell and click count. A
-// cell that shows a stored record opens it (while the row's rules allow), otherwise the first
-// click marks the start and the second the end, which begins a pending row in the tab's slot.
-// What differs between the tabs is told by per-row values and the domain's rules.
+// Two-click marking, as a domain declares it: each calendar row keeps its own start cell, end cell
+// and click count (records/row_click.h runs the clicks). What differs between the tabs is told by
+// per-row values and the domain's rules.
 #include "shell/state/case_state.h"
 #include "shell/drawing/cell_drawing.h"
 #include "platform/cellrow.h"
@@ -48,13 +47,15 @@ struct MarkRules {
     QString focusAfterEnd = "txtDay";
     // Before anything else of a click: the row's number or type into the shared state.
     std::function<void(const MarkRow&)> beforeClick;
-    // Before the pending row is added (reads that reopen the slot must run here).
-    std::function<void(const MarkRow&)> beforeAdd;
-    // Writes the row's own keys into the pending row, after SampleID.
-    std::function<void(const MarkRow&, vp::Recordset&)> fillNewRow;
+    // Before the pending row is added (reads that reopen the slot must run here). Returns what it
+    // found for the new row (a job's next position number), handed to fillNewRow; 0: nothing.
+    std::function<int(const MarkRow&)> beforeAdd;
+    // Writes the row's own keys into the pending row, after SampleID; `found` is what beforeAdd
+    // returned.
+    std::function<void(const MarkRow&, vp::Recordset&, int found)> fillNewRow;
     // After the start cell turned yellow.
     std::function<void(const MarkRow&, vp::CellRow&, int cell)> paintStart;
-    // The range paint of one cell; empty: an empty cell turns yellow, a captioned one red.
+    // The range paint of one cell; empty: paintRangeCell.
     std::function<void(const MarkRow&, vp::CellRow&, int cell)> paintRange;
     // After each cell of the range was painted.
     std::function<void(const MarkRow&, vp::CellRow&, int cell)> afterRangeCell;
@@ -66,16 +67,8 @@ struct MarkRules {
 // showing anything else takes no click; a marked range turns yellow whatever it covers.
 MarkRules markerRowRules();
 
-// Binds a row of tab `tab`: its clicks run the protocol from now on. The row keeps its
-// PickState for the window's life.
-void bindPickRow(int tab, const MarkRow& row, const MarkRules& rules);
-// The state of a bound row (tests read it).
-const PickState& pickState(const QString& rowName);
-// Runs one click on cell i of a bound row, as the row's click event does.
-void clickCell(const QString& rowName, int i);
-// Forgets every binding (a new main window starts afresh).
-void unbindAllPickRows();
-// Ends a start left pending on a row whose cells were cleared (the screen no longer shows it).
-void dropPendingStart(const QString& rowName);
+// The range paint of one cell where a domain has none of its own: an empty cell turns yellow, a
+// captioned one red.
+void paintRangeCell(const MarkRow& row, vp::CellRow& cells, int cell);
 
 } // namespace vs

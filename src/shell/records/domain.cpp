@@ -4,23 +4,51 @@
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/date_fields.h"
 #include "shell/marking/period_rule.h"
+#include "shell/records/domain_defaults.h"
 #include "shell/records/record_open.h"
+#include "shell/records/record_save.h"
+#include "shell/records/row_click.h"
+#include "shell/records/window_life.h"
 #include "platform/action.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 namespace vs {
 
 namespace {
 
-std::array<std::optional<Domain>, kTabs>& domains()
+std::optional<Domain>& slotFor(DomainTab tab) { return windowLife().domains.at(size_t(tabIndex(tab))); }
+
+} // namespace
+
+void registerDomain(Domain d)
 {
-    static std::array<std::optional<Domain>, kTabs> d;
-    return d;
+    // The panel's fields come from its plan.
+    d.fields = layout::panelFields(tabIndex(d.tab));
+    fillDefaults(d);
+    std::optional<Domain>& kept = slotFor(d.tab);
+    kept = std::move(d);
+    for (const MarkRow& r : kept->rows) bindPickRow(kept->tab, r);
+}
+
+bool hasDomain(DomainTab tab) { return slotFor(tab).has_value(); }
+
+const Domain& domain(DomainTab tab)
+{
+    const std::optional<Domain>& d = slotFor(tab);
+    if (!d) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
+    return *d;
+}
+
+Opened& opened(DomainTab tab) { return windowLife().opened.at(size_t(tabIndex(tab))); }
+
+std::optional<DomainTab> tabOfTypeList(int list)
+{
+    for (DomainTab t : kAllTabs)
+        if (hasDomain(t) && domain(t).typeList == list) return t;
+    return std::nullopt;
 }
 
 QStringList rowNames(const Domain& d)
@@ -30,95 +58,84 @@ QStringList rowNames(const Domain& d)
     return names;
 }
 
-} // namespace
-
-namespace {
-
-// Typed rows and the type list: what the no-employer and time-away tabs do alike.
-void deriveTypes(Domain& d)
+void typedRows(Domain& d, QString CaseState::*typeSlot)
 {
-    if (d.typeSlot) {
-        const auto slot = d.typeSlot;
-        d.rules.beforeClick = [slot, then = d.rules.beforeClick](const MarkRow& r) {
-            cs().*slot = r.type;
-            if (then) then(r);
-        };
-        d.rules.fillNewRow = [then = d.rules.fillNewRow](const MarkRow& r, vp::Recordset& rs) {
-            rs.setField("Type", r.type);
-            if (then) then(r, rs);
-        };
-        if (!d.matches)
-            d.matches = [slot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*slot; };
-    }
-    if (d.typeList < 0 || d.listTypes.isEmpty()) return;
-    const int tab = d.tab;
-    const int list = d.typeList;
-    auto hideList = [list] { ui().get("ListBox1", list)->setVisible(false); };
+    d.rules.beforeClick = [typeSlot](const MarkRow& r) { cs().*typeSlot = r.type; };
+    d.rules.fillNewRow = [](const MarkRow& r, vp::Recordset& rs, int) { rs.setField("Type", r.type); };
+    d.matches = [typeSlot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*typeSlot; };
+}
+
+void hideTypeList(int list) { ui().get("ListBox1", list)->setVisible(false); }
+
+void typeList(Domain& d, int list, const QStringList& types)
+{
+    d.typeList = list;
     d.beginNew = [list] {
         QWidget* l = ui().get("ListBox1", list);
         l->setVisible(l->isHidden());
     };
-    d.beginFromList = [tab, types = d.listTypes, hideList](int selected) {
+    d.beginFromList = [tab = d.tab, list, types](int selected) {
         // A period pending already would be dropped by a new one.
         if (pendingOn(tab) || selected < 0 || selected >= types.size()) return;
-        beginPendingRow(tab).setField("Type", types.at(selected));
-        hideList();
+        beginPendingRow(domain(tab)).setField("Type", types.at(selected));
+        hideTypeList(list);
     };
     // The list would lie over the panel, and a choice in it would begin a second period.
-    d.rules.beforeAdd = [hideList, then = d.rules.beforeAdd](const MarkRow& r) {
-        hideList();
-        if (then) then(r);
-    };
-    d.afterOpen = [hideList, then = d.afterOpen] {
-        hideList();
-        call(then);
+    d.rules.beforeAdd = [list](const MarkRow&) {
+        hideTypeList(list);
+        return 0;
     };
 }
 
-} // namespace
-
-void registerDomain(const Domain& declared)
+RecordsetSlot& slotOf(const Domain& d)
 {
-    Domain d = declared;
-    // The panel's fields come from its plan.
-    d.fields = layout::panelFields(d.tab);
-    deriveTypes(d);
-    domains().at(size_t(d.tab)) = d;
-    const int tab = d.tab;
-    TabEntry& t = tabEntry(tab);
-    t = TabEntry{};
-    static_cast<TabHooks&>(t) = d;
-    t.save = [tab] { return saveDomainRecord(tab); };
-    t.clearEntry = [tab] { clearDomainEntry(tab); };
-    t.open = [tab] { return openDomainRecord(tab); };
-    t.rows = rowNames(d);
-    for (const MarkRow& r : d.rows) bindPickRow(tab, r, d.rules);
+    if (!d.slot) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
+    return cs().*(d.slot);
 }
 
-const Domain& domainOf(int tab)
+RecordsetSlot& openSlot(const Domain& d)
 {
-    const std::optional<Domain>& d = domains().at(size_t(tab));
-    if (!d) throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
-    return *d;
+    RecordsetSlot& slot = slotOf(d);
+    if (!slot) slot = vp::Recordset::open(db(), caseRows(d.table));
+    return slot;
 }
 
-void forgetDomains()
+vp::Recordset& addCaseRow(const Domain& d)
 {
-    for (auto& d : domains()) d.reset();
-    for (TabEntry& t : tabTable()) t = TabEntry{};
+    RecordsetSlot& slot = openSlot(d);
+    slot->addNew();
+    slot->setField("SampleID", cs().gSampleID);
+    return *slot;
 }
 
-bool saveDomainRecord(int tab)
+bool pendingOn(const Domain& d)
 {
-    const Domain& d = domainOf(tab);
-    std::vector<FieldSource> sources;
-    for (const DomainField& f : d.fields) sources.push_back({f.field, [f] { return readField(f); }});
-    return saveRecord(tab, d.saveTitle, d.withDuration, sources, d.endReadAsStart);
+    if (!d.slot) return false;
+    const RecordsetSlot& slot = cs().*(d.slot);
+    return slot && slot->editMode() != vp::EditNone;
 }
 
-void clearDomainEntry(int tab)
+bool pendingOn(DomainTab tab) { return hasDomain(tab) && pendingOn(domain(tab)); }
+
+void openPanels(const Domain& d)
 {
-    const Domain& d = domainOf(tab);
+    ui().get<vp::Picture>(d.panel, 0)->setEnabledFlag(false);
+    ui().get(d.panel, 1)->setVisible(false);
+}
+
+void restorePanels(const Domain& d)
+{
+    ui().get(d.panel, 1)->setVisible(true);
+    ui().get<vp::Picture>(d.panel, 0)->setEnabledFlag(true);
+}
+
+void restorePanels(DomainTab tab) { restorePanels(domain(tab)); }
+
+bool saveDomainRecord(const Domain& d, const PeriodEntry& entry) { return saveRecord(d, entry); }
+
+void clearDomainEntry(const Domain& d)
+{
+    const int tab = tabIndex(d.tab);
     clrDateEntry();
     for (const DomainField& f : d.fields) clearField(f);
     // A new record never inherits the durations of the one shown before.
@@ -126,61 +143,60 @@ void clearDomainEntry(int tab)
         for (const PeriodControl& c : kDurationPeriod) ui().setText(c.control, QString(), tab);
 }
 
-void fillDomainEntry(int tab)
+void fillDomainEntry(const Domain& d)
 {
-    const Domain& d = domainOf(tab);
-    vp::skipStep([tab] { clearDomainEntry(tab); });
+    vp::skipStep([&] { clearDomainEntry(d); });
     vp::skipStep([&] { ui().get(d.panel, 1)->setVisible(false); });
-    vp::Recordset* rs = slotOf(tab).get();
+    vp::Recordset* rs = slotOf(d).get();
     if (!rs || !vp::skipStep([&] { rs->edit(); })) return;
-    fillPeriodControls(*rs, tab, d.withDuration);
+    fillPeriodControls(*rs, tabIndex(d.tab), d.withDuration);
     for (const DomainField& f : d.fields) vp::skipStep([&] { showField(f, rs->field(f.field)); });
 }
 
-bool openDomainRecord(int tab)
+bool openDomainRecord(const Domain& d, Opened cell)
 {
-    const Domain& d = domainOf(tab);
-    const vp::Query q = d.caseQuery ? d.caseQuery() : caseRows(d.table);
     // Nothing found (or the store refused the search): after the message the rows stay as they
     // were drawn, so no cell is left marked for a record that is not open.
-    if (!findRecord(tab, q, d.openTitle, d.matches)) return false;
-    fillDomainEntry(tab);
+    const std::optional<Opened> found = findRecord(d, cell);
+    // What Cancel, the stars and the marker cells of the opened record go by.
+    opened(d.tab) = found.value_or(Opened{cell.key, 0});
+    if (!found) return false;
+    fillDomainEntry(d);
     // A cell that knows its stored row can lie after the key (a period stored end first), hence
     // the whole row is looked at then.
     vp::reportStep(d.openTitle, cs().gErrMsg, [&] {
-        const qint64 rowId = tabEntry(tab).openRowId;
-        const qint16 key = openedKey(tab);
-        highlightRecord(d.openedRows ? d.openedRows() : rowNames(d), QString::number(key), rowId,
-                        rowId ? vp::kCells : key);
+        highlightRecord(d.openedRows(), QString::number(found->key), found->rowId,
+                        found->rowId ? vp::kCells : found->key);
     });
-    vp::reportStep(d.openTitle, cs().gErrMsg, [&] { call(d.afterOpen); });
+    vp::reportStep(d.openTitle, cs().gErrMsg, [&] { d.afterOpen(); });
     return true;
 }
 
-vp::Recordset& beginPendingRow(int tab)
+vp::Recordset& beginPendingRow(const Domain& d)
 {
-    openPanels(tab);
-    ui().get("txtYear", tab)->setFocus();
-    call(tabEntry(tab).clearEntry);
-    return addCaseRow(tab);
+    openPanels(d);
+    ui().get("txtYear", tabIndex(d.tab))->setFocus();
+    clearDomainEntry(d);
+    return addCaseRow(d);
 }
 
-int beginNumberedRow(int tab, const QString& field, int rows, const QString& full)
+int beginNumberedRow(DomainTab tab, const QString& field, int rows, const QString& full)
 {
-    const int next = nextNumber(tab, field, rows);
+    const Domain& d = domain(tab);
+    const int next = nextNumber(d, field, rows);
     if (next == 0) return 0;
     if (next > rows) {
         vp::msgBox(full, vp::MsgButtons::Ok, vp::MsgIcon::Information);
         return 0;
     }
-    beginPendingRow(tab).setField(field, QString::number(next));
+    beginPendingRow(d).setField(field, QString::number(next));
     return next;
 }
 
-int nextNumber(int tab, const QString& field, int rows)
+int nextNumber(const Domain& d, const QString& field, int rows)
 {
-    RecordsetSlot& slot = slotOf(tab);
-    slot = vp::Recordset::open(db(), caseRows(tabEntry(tab).table));
+    RecordsetSlot& slot = slotOf(d);
+    slot = vp::Recordset::open(db(), caseRows(d.table));
     // A stored number that names no row (1e10, 2.5, a text) cannot be followed; a new row's
     // number never equals it.
     int highest = 0;
@@ -188,5 +204,7 @@ int nextNumber(int tab, const QString& field, int rows)
         highest = std::max(highest, storedRowNumber(slot->field(field), rows));
     return slot->recordCount() == 0 ? 0 : highest + 1;
 }
+
+InterviewHooks& interviewHooks() { return windowLife().interview; }
 
 } // namespace vs

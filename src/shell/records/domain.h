@@ -1,31 +1,42 @@
 #pragma once
 // A domain is one declaration: its tab, table and panel, its field table, the calendar rows it
-// binds with their own values, its marking rules and hooks for what only it does. Registering
-// it fills the tab's entry of the tab table and binds its rows; the shell derives the save, the
-// fill, the panel clear, the record opening and the click handling from it.
+// binds with their own values, its marking rules and hooks for what only it does. It is the one
+// table of the seven tabs: New, OK, Cancel, Delete, tab switching, the case lookup and the clicks
+// all find a tab's behaviour here. Registering it fills every hook it leaves empty with the
+// shell's own handling (domain_defaults.cpp) and binds its rows; the shell derives the save, the
+// fill, the panel clear and the record opening from it.
 #include "shell/marking/pick_row.h"
 #include "shell/records/field_table.h"
-#include "shell/records/record_save.h"
-#include "shell/state/tab_table.h"
+#include "shell/state/case_state.h"
+#include "shell/layout/domain_tab.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace vs {
 
-struct Domain : TabHooks {
+using Proc = std::function<void()>;
+
+struct PeriodEntry;
+
+struct Domain {
     Domain() = default;
     // The tab's identity in one line; `stem` names its procedures in the error titles
     // ("Lan": "Error-savLan!", "Error-dispLanDataEntry!").
-    Domain(int tab, QString panel, QString table, RecordsetSlot CaseState::*slot, qint16 CaseState::*keySlot,
+    Domain(DomainTab tab, QString panel, QString table, RecordsetSlot CaseState::*slot, qint16 CaseState::*keySlot,
            const QString& stem)
-        : tab(tab), saveTitle("Error-sav" + stem + "!"), openTitle("Error-disp" + stem + "DataEntry!")
-    {
-        this->panel = std::move(panel);
-        this->table = std::move(table);
-        this->slot = slot;
-        this->keySlot = keySlot;
-    }
-    int tab = 0;
+        : tab(tab), panel(std::move(panel)), table(std::move(table)), slot(slot), keySlot(keySlot),
+          saveTitle("Error-sav" + stem + "!"), openTitle("Error-disp" + stem + "DataEntry!")
+    {}
+
+    // --- What the tab is.
+    DomainTab tab = DomainTab::Landmark;
+    QString panel; // the panel array: "picLan", …
+    QString table; // "tblLandmark"
+    RecordsetSlot CaseState::*slot = nullptr;
+    // The clicked-record key of the tab's rows.
+    qint16 CaseState::*keySlot = nullptr;
     QString saveTitle; // "Error-savLan!"
     QString openTitle; // "Error-dispLanDataEntry!"
     // The period's duration boxes (DD, WW, MM, YY) are stored, shown and emptied with it.
@@ -35,49 +46,121 @@ struct Domain : TabHooks {
     bool endReadAsStart = false;
     // The panel's stored fields: registering takes them from the panel plan.
     std::vector<DomainField> fields;
-    // The case's rows a click looks in; empty: the table's rows of the open case.
+    std::vector<MarkRow> rows;
+    MarkRules rules;
+    // The element of ListBox1 that is the tab's type list; -1: the tab has none.
+    int typeList = -1;
+    // The heading strip over the calendar shows while the tab is shown.
+    bool showsHeading = true;
+    // The leave test besides the start year (the event, the city); empty: none.
+    QString leaveBox;
+    int leaveBoxIndex = -1;
+    // Cancel of an opened record redraws the rows instead of turning its cells back.
+    bool cancelRedraws = false;
+
+    // --- What only the tab does. Each hook left empty is given the shell's own handling at
+    // registration (see domain_defaults.cpp), so every one is callable once registered.
+    Proc clearRows;
+    Proc drawRows;
+    // New on the tab.
+    Proc beginNew;
+    // A choice in the tab's type list (its index in the list).
+    std::function<void(int)> beginFromList;
+    // Entering the tab.
+    Proc enter;
+    // A new case opened while the tab is shown.
+    Proc reset;
+    // Leaving the tab. False when an entry stays open after a failed save.
+    std::function<bool()> settle;
+    // Typed work of the tab kept on screen after the store refused it (besides a pending row);
+    // settling tries it again before another case could replace it.
+    std::function<bool()> holdsUnsaved;
+    // Typed work of the tab the file does not hold yet, besides a pending row: ending the program
+    // over a file that cannot take it asks first.
+    std::function<bool()> holdsTyped;
+    // Turns back one highlighted cell (Cancel of an opened record).
+    std::function<void(const QString& row, int cell)> turnBack;
+    // The case's rows a click looks in.
     std::function<vp::Query()> caseQuery;
     // A record found by its key must also satisfy this (the type of the row clicked).
     std::function<bool(const vp::Recordset&)> matches;
-
-    std::vector<MarkRow> rows;
-    MarkRules rules;
-    // Rows that each stand for a stored Type (MarkRow::type): a click puts the row's type here, a
-    // period marked on the row stores it, and a key opens only a record of that type.
-    QString CaseState::*typeSlot = nullptr;
-    // With a type list (`typeList`): the type each of its items begins. New shows or hides the
-    // list; a choice begins a period of its type unless one is pending; the list goes when the
-    // panel opens.
-    QStringList listTypes;
-    // Rows where the record just opened is highlighted, chosen as it opens (by the row clicked);
-    // empty: the bound rows.
+    // Rows where the record just opened is highlighted, chosen as it opens (by the row clicked).
     std::function<QStringList()> openedRows;
-
-    Proc afterOpen; // after a record was opened and highlighted
+    // After a record was opened and highlighted.
+    Proc afterOpen;
 };
 
-// Fills the tab's entry from the declaration and binds its rows.
-void registerDomain(const Domain& d);
+// The record a click opened on a tab: its key and the stored row the cell knew (0: found by key
+// alone). Runtime state of the window, apart from the declaration.
+struct Opened {
+    qint16 key = 0;
+    qint64 rowId = 0;
+};
+
+// Fills the hooks the declaration leaves empty, keeps it as the tab's one table and binds its rows.
+void registerDomain(Domain d);
+// True when the tab's domain is registered.
+bool hasDomain(DomainTab tab);
 // The declaration of a tab (tests and hooks read it); raises when none is registered.
-const Domain& domainOf(int tab);
-// Forgets every declaration (a new window registers afresh).
-void forgetDomains();
+const Domain& domain(DomainTab tab);
+// The record last opened on the tab.
+Opened& opened(DomainTab tab);
+// The tab whose type list is element `list` of ListBox1.
+std::optional<DomainTab> tabOfTypeList(int list);
+// The names of the domain's bound rows.
+QStringList rowNames(const Domain& d);
+
+// Rows that each stand for a stored Type (MarkRow::type): a click puts the row's type into
+// `typeSlot`, a period marked on the row stores it, and a key opens only a record of that type.
+void typedRows(Domain& d, QString CaseState::*typeSlot);
+// A type list (element `list` of ListBox1) whose items begin periods of `types`: New shows or
+// hides it, a choice begins a period of its type unless one is pending, and marking a period
+// hides it. The domain hides it on opening a record (hideTypeList in its afterOpen).
+void typeList(Domain& d, int list, const QStringList& types);
+void hideTypeList(int list);
+
+// The tab's recordset slot.
+RecordsetSlot& slotOf(const Domain& d);
+// The tab's slot, opened on the case's rows when nothing has opened it yet.
+RecordsetSlot& openSlot(const Domain& d);
+// A new pending row in the tab's slot, belonging to the open case.
+vp::Recordset& addCaseRow(const Domain& d);
+// True when the tab holds a pending (added or edited) row; false for a tab without a domain.
+bool pendingOn(DomainTab tab);
+bool pendingOn(const Domain& d);
+// Panels of a tab: open (rows disabled, bar hidden) and restore (rows enabled, bar shown).
+void openPanels(const Domain& d);
+void restorePanels(const Domain& d);
+void restorePanels(DomainTab tab);
 
 // What the shell derives from a declaration.
-bool saveDomainRecord(int tab);
-void clearDomainEntry(int tab);
-void fillDomainEntry(int tab);
-bool openDomainRecord(int tab);
+// The save of the tab's pending row with the period as `entry` holds it (see saveRecord).
+bool saveDomainRecord(const Domain& d, const PeriodEntry& entry);
+void clearDomainEntry(const Domain& d);
+void fillDomainEntry(const Domain& d);
+// Finds the record the clicked cell showed, fills the panel and highlights it; false when none
+// was found.
+bool openDomainRecord(const Domain& d, Opened cell);
 // Begins a pending row on the tab as New does: panels opened, start year focused, panel
 // emptied, the row added with the case's identifier. Returns the row's recordset.
-vp::Recordset& beginPendingRow(int tab);
+vp::Recordset& beginPendingRow(const Domain& d);
 // New on a tab of numbered rows (members, jobs): the next number begun as a pending row with the
 // number in `field`. A case with none stored begins nothing; a number above `rows` has no row and
 // is refused with the information message `full`. Stored numbers that name no row are passed
 // over. Returns the number begun, 0 for none.
-int beginNumberedRow(int tab, const QString& field, int rows, const QString& full);
+int beginNumberedRow(DomainTab tab, const QString& field, int rows, const QString& full);
 // One above the highest row number (1 to `rows`) stored in `field` of the case's rows; other stored
 // values are passed over. 0 when the case has no rows.
-int nextNumber(int tab, const QString& field, int rows);
+int nextNumber(const Domain& d, const QString& field, int rows);
+
+// The interview record's procedures (kept by the landmark domain, called by the case lookup);
+// nothing while no landmark domain gives them.
+struct InterviewHooks {
+    Proc dispRespInfo = [] {};
+    Proc clrIWInfo = [] {};
+    Proc dispIWInfo = [] {};
+    Proc savIWInfo = [] {};
+};
+InterviewHooks& interviewHooks();
 
 } // namespace vs

@@ -5,42 +5,40 @@
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "shell/state/tab_table.h"
 
 namespace vs {
 
-bool findRecord(int tab, const vp::Query& q, const QString& errTitle,
-                const std::function<bool(const vp::Recordset&)>& matches)
+std::optional<Opened> findRecord(const Domain& d, Opened cell)
 {
     QString& errText = cs().gErrMsg;
-    TabEntry& t = tabEntry(tab);
-    RecordsetSlot& slot = slotOf(tab);
+    const QString& errTitle = d.openTitle;
+    const vp::Query q = d.caseQuery();
+    RecordsetSlot& slot = slotOf(d);
     // The rows drawn are still the stored ones unless something was written since: no reading again.
     const bool reuse = slot && slot->sameAsReopened(q);
-    if (!reuse && !vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return false;
-    const QString key = QString::number(openedKey(tab));
+    if (!reuse && !vp::reportStep(errTitle, errText, [&] { slot = vp::Recordset::open(db(), q); })) return std::nullopt;
+    const QString key = QString::number(cell.key);
     bool found = false;
     bool byRow = false;
     vp::reportStep(errTitle, errText, [&] {
-        if (t.openRowId != 0 && slot->findRowId(t.openRowId)) {
+        if (cell.rowId != 0 && slot->findRowId(cell.rowId)) {
             found = byRow = true;
             return;
         }
         for (slot->moveFirst(); !slot->eof(); slot->moveNext()) {
             const QVariant v = slot->field("EIndex");
-            if (v.isValid() && v.toString() == key && (!matches || matches(*slot))) {
+            if (v.isValid() && v.toString() == key && d.matches(*slot)) {
                 found = true;
                 return;
             }
         }
     });
-    // Found by its key alone, the record's cells are those carrying the key (highlight, Cancel).
-    if (!byRow) t.openRowId = 0;
     if (!found) {
         vp::msgBox("No record found for this case.");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    // Found by its key alone, the record's cells are those carrying the key (highlight, Cancel).
+    return Opened{cell.key, byRow ? cell.rowId : 0};
 }
 
 QString fieldText(const QVariant& v)

@@ -1,20 +1,19 @@
 #pragma once
 // Finding the record under a clicked cell and copying stored fields into a panel.
-#include "shell/state/case_state.h"
+#include "shell/records/domain.h"
 
 #include <QString>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace vs {
 
-// Reopens the tab's slot on `q` and makes current the record a cell showed: the stored row the
-// cell knew (the tab's opened row), or else the first whose EIndex is the tab's opened key and
-// that `matches` accepts. Found by its key alone, the tab's opened row is forgotten. Failures are
-// reported under `errTitle`; no record gives "No record found for this case." Returns whether
-// one was found.
-bool findRecord(int tab, const vp::Query& q, const QString& errTitle,
-                const std::function<bool(const vp::Recordset&)>& matches = {});
+// Reopens the tab's slot on the domain's case rows and makes current the record the clicked cell
+// showed: the stored row the cell knew (`cell.rowId`), or else the first whose EIndex is
+// `cell.key` and that the domain's `matches` accepts. Failures are reported under the domain's
+// open title; no record gives "No record found for this case." Returns the record found, its row
+// id 0 when it was found by its key alone; none when no record was found.
+std::optional<Opened> findRecord(const Domain& d, Opened cell);
 
 // A stored value as a control shows it; Null raises VError (the copy skips that control).
 QString fieldText(const QVariant& v);

@@ -6,7 +6,7 @@
 #include "platform/action.h"
 #include "platform/report.h"
 #include "platform/services.h"
-#include "shell/state/tab_table.h"
+#include "shell/records/domain.h"
 
 namespace vs {
 
@@ -16,13 +16,13 @@ const QString kStoredAsNew =
                    "has been stored as a new entry of this case.");
 } // namespace
 
-bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::vector<FieldSource>& fields,
-                bool endReadAsStart)
+bool saveRecord(const Domain& d, const PeriodEntry& entry)
 {
+    const QString& errTitle = d.saveTitle;
     QString& errText = cs().gErrMsg;
     vp::Recordset* rs = nullptr;
     const bool pending = vp::reportStep(errTitle, errText, [&] {
-        RecordsetSlot& slot = slotOf(tab);
+        RecordsetSlot& slot = slotOf(d);
         if (!slot || slot->editMode() == vp::EditNone)
             throw vp::VError(vp::err::UpdateWithoutAddNewOrEdit, "Update or CancelUpdate without AddNew or Edit");
         rs = slot.get();
@@ -31,16 +31,16 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
 
     // A column dropped from the file since the rows were read would leave its typed value out
     // of the row stored: nothing is stored, and the entry stays as typed.
-    QStringList columns = periodColumns(withDuration);
-    for (const FieldSource& f : fields) columns << f.field;
+    QStringList columns = periodColumns(d.withDuration);
+    for (const DomainField& f : d.fields) columns << f.field;
     if (!vp::reportStep(errTitle, errText, [&] { rs->requireColumns(columns); })) return false;
 
-    writeEnteredPeriod(*rs, tab, withDuration, errTitle);
-    for (const FieldSource& f : fields)
+    writeEnteredPeriod(*rs, entry, d.withDuration, errTitle);
+    for (const DomainField& f : d.fields)
         vp::reportStep(errTitle, errText, [&] {
-            if (const std::optional<QVariant> v = f.value()) rs->setField(f.field, *v);
+            if (const std::optional<QVariant> v = readField(f)) rs->setField(f.field, *v);
         });
-    writeComputedPeriod(*rs, tab, errTitle, endReadAsStart);
+    writeComputedPeriod(*rs, entry, errTitle, d.endReadAsStart);
 
     bool storedAsNew = false;
     const bool stored = vp::reportStep(errTitle, errText, [&] {
@@ -57,9 +57,8 @@ bool saveRecord(int tab, const QString& errTitle, bool withDuration, const std::
     });
     if (!stored) return false;
 
-    const TabEntry& t = tabEntry(tab);
-    vp::reportStep(errTitle, errText, [&] { call(t.clearRows); });
-    vp::reportStep(errTitle, errText, [&] { call(t.drawRows); });
+    vp::reportStep(errTitle, errText, [&] { d.clearRows(); });
+    vp::reportStep(errTitle, errText, [&] { d.drawRows(); });
     if (storedAsNew && vp::mayReport()) {
         vp::notePlainReport();
         vp::msgBox(kStoredAsNew, vp::MsgButtons::Ok, vp::MsgIcon::Exclamation);

@@ -1,5 +1,6 @@
 #include "shell/records/timeline.h"
 
+#include "shell/records/window_life.h"
 #include "platform/action.h"
 #include "platform/error.h"
 #include "platform/report.h"
@@ -15,25 +16,7 @@ namespace {
 
 const QString kOffCalendar = QStringLiteral("a start or end that is not a calendar cell");
 
-// Stored rows a draw could not show, gathered over one user action so that opening a case
-// tells of them in one message, table by table, and only once per case opening.
-struct Undrawn {
-    QString table;
-    QString wrong; // what is wrong with them
-    QStringList rows;
-};
-
-struct UndrawnReport {
-    QString title;
-    std::vector<Undrawn> pending;
-    QSet<QString> reported;
-};
-
-UndrawnReport& undrawn()
-{
-    static UndrawnReport r;
-    return r;
-}
+UndrawnReport& undrawn() { return windowLife().undrawn; }
 
 QString describe(const Undrawn& u)
 {

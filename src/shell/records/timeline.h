@@ -4,6 +4,8 @@
 #include "shell/state/case_state.h"
 #include "shell/drawing/cell_drawing.h"
 
+#include <QSet>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -28,6 +30,20 @@ void drawCaseRows(RecordsetSlot& slot, const vp::Query& q, const QString& errTit
                   const std::function<void(vp::Recordset&, const StoredPeriod&)>& drawOne);
 // A case is being opened: its undrawable rows are told of afresh.
 void forgetUndrawnReports();
+
+// Stored rows a draw could not show, gathered over one user action so that opening a case
+// tells of them in one message, table by table, and only once per case opening (kept for the
+// window's life, see window_life.h).
+struct Undrawn {
+    QString table;
+    QString wrong; // what is wrong with them
+    QStringList rows;
+};
+struct UndrawnReport {
+    QString title;
+    std::vector<Undrawn> pending;
+    QSet<QString> reported;
+};
 
 // Rows of one table that a walk over the stored rows could not show, told as drawCaseRows tells
 // its own: with the other undrawable rows of the user action in one message, each table once per

@@ -1,5 +1,6 @@
 #include "shell/state/case_state.h"
 
+#include "shell/window/main_window.h"
 #include "platform/error.h"
 
 namespace vs {
@@ -50,5 +51,7 @@ vp::Database& db()
         throw vp::VError(vp::err::ObjectNotSet, "Object variable or With block variable not set");
     return *s.gDB;
 }
+
+bool caseOpen() { return hasMainWindow() && !ui().text("txtSampleID").isEmpty(); }
 
 } // namespace vs

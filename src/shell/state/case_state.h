@@ -63,6 +63,9 @@ void closeDatabase();
 // Back to the starting values (tests start each case afresh).
 void resetCaseState();
 
+// True while a case is open (the sample identifier box holds text).
+bool caseOpen();
+
 // The open case's rows of a table, in stored order or by `orderBy`.
 vp::Query caseRows(const QString& table, const QString& orderBy = {});
 

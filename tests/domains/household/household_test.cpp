@@ -160,7 +160,7 @@ TEST_F(Household, ClickErrorsCarryTheirRowsTitles)
                                            {6, "Error-lblhh6_Click!"},  {7, "Error-lblHH7_Click!"},
                                            {9, "Error-lblHH9_Click!"},  {10, "Error-lblhh10_Click!"},
                                            {20, "Error-lblhh20_Click!"}};
-    const vs::Domain& d = vs::domainOf(2);
+    const vs::Domain& d = vs::domain(vs::DomainTab::Household);
     ASSERT_EQ(d.rows.size(), 20u);
     for (const auto& [m, title] : titles) {
         EXPECT_EQ(d.rows.at(size_t(m - 1)).cells, row(m));

@@ -113,8 +113,8 @@ TEST_F(PeriodSave, StoresTheEnteredFieldsDurationsIndexesAndDates)
     fill(1, {"1996", "JAN", "First", "4"}, {"1996", "FEB", "First", ""});
     w_.SSTab1().setTab(1);
 
-    vs::writeEnteredPeriod(*rs_, 0, true, "Error-savLan!");
-    vs::writeComputedPeriod(*rs_, 0, "Error-savLan!");
+    vs::writeEnteredPeriod(*rs_, vs::readPeriod(0, true), true, "Error-savLan!");
+    vs::writeComputedPeriod(*rs_, vs::readPeriod(0, true), "Error-savLan!");
     rs_->update();
 
     EXPECT_TRUE(services_.boxes().shown.empty());
@@ -140,7 +140,7 @@ TEST_F(PeriodSave, WithoutDurationTheDurationColumnsStayEmpty)
 {
     fill(0, {"1996", "JAN", "First", ""}, {"1996", "JAN", "Last", ""});
     w_.form().setText("txtDD", "5", 0);
-    vs::writeEnteredPeriod(*rs_, 0, false, "Error-savLan!");
+    vs::writeEnteredPeriod(*rs_, vs::readPeriod(0, true), false, "Error-savLan!");
     rs_->update();
     EXPECT_EQ(stored("SYear"), "1996");
     EXPECT_EQ(stored("Eby3rd"), "Last");
@@ -151,7 +151,7 @@ TEST_F(PeriodSave, AFailingDateIsReportedOnceAndOnlyThatFieldIsLeftUnwritten)
 {
     fill(0, {"P", "MAR", "First", "5"}, {"1996", "JUN", "Middle", "14"});
 
-    vs::writeComputedPeriod(*rs_, 0, "Error-savLan!");
+    vs::writeComputedPeriod(*rs_, vs::readPeriod(0, true), "Error-savLan!");
     rs_->update();
 
     ASSERT_EQ(services_.boxes().shown.size(), 1u);

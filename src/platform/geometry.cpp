@@ -108,9 +108,5 @@ void setTwipsWidth(QWidget* w, int width)
 {
     changeTwips(w, [&](QRect& r) { r.setWidth(width); });
 }
-void setTwipsHeight(QWidget* w, int height)
-{
-    changeTwips(w, [&](QRect& r) { r.setHeight(height); });
-}
 
 } // namespace vp

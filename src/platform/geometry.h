@@ -37,7 +37,6 @@ void setTwipsRect(QWidget* w, const QRect& twips);
 void setTwipsLeft(QWidget* w, int left);
 void setTwipsTop(QWidget* w, int top);
 void setTwipsWidth(QWidget* w, int width);
-void setTwipsHeight(QWidget* w, int height);
 // Places a container's controls again after its border changed.
 void placeChildrenAgain(QWidget* container);
 

@@ -12,13 +12,6 @@ namespace vp {
 
 namespace {
 
-// Changes when another connection commits to the file.
-qint64 dataVersion(Connection& c)
-{
-    Statement st(c, QStringLiteral("PRAGMA data_version"));
-    return st.step() ? st.column(0).toLongLong() : -1;
-}
-
 // Index of the first non-deleted row after `from`, or rows.size() when there is none.
 template <class Rows>
 int nextLive(const Rows& rows, int from)

@@ -198,6 +198,12 @@ int Statement::bindText(int index, const QString& s)
                                SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+qint64 dataVersion(Connection& c)
+{
+    Statement st(c, QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.column(0).toLongLong() : -1;
+}
+
 // ---- How a refused statement is told ------------------------------------------------------------
 
 VError schemaProblem(sqlite3* h, const QString& table, const std::vector<QString>& columns, const VError& e)

@@ -99,6 +99,9 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Changes when another connection commits to the file.
+qint64 dataVersion(Connection& c);
+
 // The file a handle has open; empty without one.
 QString fileOf(sqlite3* db);
 // A file emptied to nothing under the program reads to the engine as a database without tables;

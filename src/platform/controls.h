@@ -3,14 +3,13 @@
 // properties the program reads back exactly (colours as Colour values, visibility as its own
 // flag) and offers the events the program handles.
 #include "geometry.h"
-#include "kept_caption.h"
+#include "label.h"
+#include "mask_box.h"
+#include "picture.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,90 +19,10 @@
 
 namespace vp {
 
-enum class Align : quint8 { Left, Centre, Right };
-inline Qt::Alignment horizontalOf(Align a)
-{
-    return a == Align::Left ? Qt::AlignLeft : a == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-}
-
 // Common text access for every control that holds a text (text boxes, masked boxes, lists,
 // labels). A control that holds none raises VError.
 QString textOf(const QWidget* w);
 void setTextOf(QWidget* w, const QString& text);
-
-// A container (picture box or frame). Its enabled flag is its own: a disabled container passes
-// no clicks to what it holds and does not grey it.
-class Picture : public QFrame {
-    Q_OBJECT
-public:
-    explicit Picture(QWidget* parent = nullptr, Colour back = syscolour::ButtonFace);
-    void setBackColour(Colour c);
-    Colour backColour() const { return back_; }
-    void setBorder(bool on);
-    void setEnabledFlag(bool on);
-    bool enabledFlag() const { return enabled_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    Colour back_ = syscolour::ButtonFace;
-    bool enabled_ = true;
-    QWidget* blocker_ = nullptr; // eats input while the container is disabled
-};
-
-class Label : public QLabel {
-    Q_OBJECT
-public:
-    explicit Label(QWidget* parent = nullptr, Colour back = syscolour::ButtonFace, Colour fore = syscolour::WindowText);
-    QString caption() const { return caption_; }
-    void setCaption(const QString& c);
-    void setBackColour(Colour c);
-    Colour backColour() const { return back_; }
-    void setForeColour(Colour c);
-    Colour foreColour() const { return fore_; }
-    void setTransparent(bool on);
-    void setBorder(bool on);
-    void setAlign(Align a);
-
-signals:
-    void mouseMoved();
-    void clicked();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    void applyPalette();
-    bool plainCaption() const;
-    void paintCaption(QPainter& p);
-    QString caption_;
-    KeptCaption laid_;
-    // What the kept picture of the label was drawn for.
-    struct Shot {
-        QString text;
-        QSize size;
-        qreal ratio = 0;
-        qint64 palette = 0;
-        QFont font;
-        int frame = 0;
-        Qt::Alignment align;
-        bool enabled = false;
-        bool active = false;
-        bool operator==(const Shot&) const = default;
-    };
-    Shot shotOf_;
-    QPixmap shot_;
-    Colour back_ = syscolour::ButtonFace;
-    Colour fore_ = syscolour::WindowText;
-    bool transparent_ = false;
-};
 
 // A single-line text box with a maximum length (0: none). A stored value longer than the
 // maximum is shown and read back whole rather than cut; the user cannot type it longer, and once
@@ -147,24 +66,6 @@ private:
     int shownLength_ = 0; // its length in the box, a line break being one character
     bool edited_ = false; // by the user, since it was set
     bool programmatic_ = false;
-};
-
-// A masked edit box. With the mask "####-###" it admits digits in the digit places only; its
-// text is "" while no place is filled, otherwise what it shows ("0013-002", "12__-___"). Without
-// a mask it is a plain box with a maximum length.
-class MaskBox : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit MaskBox(QWidget* parent = nullptr);
-    void setMask(const QString& mask); // "" removes it
-    QString mask() const { return mask_; }
-    void setMaxChars(int n);
-    QString value() const;
-    void setValue(const QString& t);
-
-private:
-    QString mask_;
-    int max_ = 0;
 };
 
 // A drop-down list (the user picks, cannot type) or an editable combo box. After filling,

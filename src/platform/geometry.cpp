@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <array>
 #include <cmath>
 
 namespace vp {
@@ -34,6 +35,29 @@ QColor toQColor(Colour c)
         }
     }
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// Most controls of a window share their parent and colours, so each such palette is made once and
+// shared.
+QPalette colouredPalette(const QWidget* w, Colour back, std::optional<Colour> fore)
+{
+    struct Made {
+        qint64 base;
+        Colour back;
+        std::optional<Colour> fore;
+        QPalette palette;
+    };
+    static std::array<Made, 16> made{};
+    static size_t next = 0;
+    const QPalette base = w->palette();
+    for (const Made& m : made)
+        if (m.base == base.cacheKey() && m.back == back && m.fore == fore && m.base != 0) return m.palette;
+    QPalette p = base;
+    p.setColor(QPalette::Window, toQColor(back));
+    if (fore) p.setColor(QPalette::WindowText, toQColor(*fore));
+    made[next] = Made{base.cacheKey(), back, fore, p};
+    next = (next + 1) % made.size();
+    return p;
 }
 
 double twipsPerPixel()
@@ -107,10 +131,6 @@ void setTwipsTop(QWidget* w, int top)
 void setTwipsWidth(QWidget* w, int width)
 {
     changeTwips(w, [&](QRect& r) { r.setWidth(width); });
-}
-void setTwipsHeight(QWidget* w, int height)
-{
-    changeTwips(w, [&](QRect& r) { r.setHeight(height); });
 }
 
 } // namespace vp

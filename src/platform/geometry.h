@@ -1,9 +1,11 @@
 #pragma once
-// Colours kept as the program's own 32-bit values and distances kept in twips; both are turned
-// into Qt's terms only here.
+// Colours kept as the program's own 32-bit values, distances kept in twips and captions' alignment;
+// all are turned into Qt's terms only here.
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +25,16 @@ constexpr Colour TooltipBack = 0x80000018;
 } // namespace syscolour
 
 QColor toQColor(Colour c);
+// The palette a control's own colours make over what it inherits (the foreground left as
+// inherited when none is given).
+QPalette colouredPalette(const QWidget* w, Colour back, std::optional<Colour> fore);
+
+// Horizontal alignment of a caption or a cell's text.
+enum class Align : quint8 { Left, Centre, Right };
+inline Qt::Alignment horizontalOf(Align a)
+{
+    return a == Align::Left ? Qt::AlignLeft : a == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+}
 
 // Twips per pixel on this screen (15 at 96 dpi).
 double twipsPerPixel();
@@ -37,7 +49,6 @@ void setTwipsRect(QWidget* w, const QRect& twips);
 void setTwipsLeft(QWidget* w, int left);
 void setTwipsTop(QWidget* w, int top);
 void setTwipsWidth(QWidget* w, int width);
-void setTwipsHeight(QWidget* w, int height);
 // Places a container's controls again after its border changed.
 void placeChildrenAgain(QWidget* container);
 

@@ -2,6 +2,8 @@
 // Dynaset recordsets over SQLite: the rows of one table in query order, a current row, and at
 // most one pending row (added or opened for editing) that Update writes. Values are bound as
 // parameters; nothing is spliced into SQL text.
+#include "database.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,47 +11,13 @@
 #include <memory>
 #include <vector>
 
-struct sqlite3;
-
 namespace vp {
 
 class Connection;
+class Statement;
 
 // Edit modes of a recordset.
 enum EditMode { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
-
-class Database {
-public:
-    // Opens an existing database file read-write. A missing file, or one that is not a database,
-    // raises VError; no file is ever created.
-    static std::unique_ptr<Database> open(const QString& path);
-    ~Database();
-
-    bool isOpen() const;
-    // Closes the connection; every recordset opened from it ends (any further use raises VError).
-    void close();
-    bool hasTable(const QString& table) const;
-    // The file cannot be written (opened for viewing only).
-    bool isReadOnly() const;
-    // What the engine's quick check finds wrong with the file; empty when it is sound.
-    QStringList quickCheck() const;
-    // The columns of a table in table order; empty when there is no such table.
-    QStringList columnsOf(const QString& table) const;
-
-    // How long one step waits for a lock another program holds before it is refused
-    // (5 seconds; tests use a short wait). Applies to databases opened afterwards.
-    static void setLockWait(int ms);
-    static int lockWait();
-    const QString& path() const { return path_; }
-
-    // Internal: the shared connection the recordsets hold.
-    std::shared_ptr<Connection> connection() const { return conn_; }
-
-private:
-    Database(QString path, std::shared_ptr<Connection> conn);
-    QString path_;
-    std::shared_ptr<Connection> conn_;
-};
 
 // The query a recordset is opened on: every row of `table` (its columns by name), filtered by
 // `where` whose "?" are bound to `params` in order, sorted by `orderBy` (a column list) with
@@ -128,6 +96,9 @@ public:
 
 private:
     Recordset() = default;
+    // The steps of open after the select's first row: the columns it names, then its rows.
+    void nameColumns(const Statement& st);
+    void readRows(Statement& st, bool more);
     int columnIndex(const QString& name) const;
     void write(const std::vector<size_t>& written);
     void requireOpen() const;

@@ -16,8 +16,6 @@ namespace vs {
 
 namespace {
 
-SampleFind* gDialog = nullptr;
-
 std::function<void(SampleFind&)>& runner()
 {
     static std::function<void(SampleFind&)> r = [](SampleFind& d) { d.exec(); };
@@ -158,16 +156,12 @@ void cmdOpen_Click()
     // with its own wait, once the interviewer presses OK again.
     dialog->setWindowTitle("SampleID Lookup");
     dialog->Label1->setCaption("Enter a SampleID to Edit");
-    gDialog = dialog.get();
     runner()(*dialog);
-    gDialog = nullptr;
     // The entry was settled; with no case found the tab shown is drawn afresh all the same.
     if (dialog->result() == QDialog::Accepted || !caseOpen()) return;
     vp::UserAction action;
     vp::guardEvent(title, [] { enterTab(tabAt(frmMain().SSTab1().tab())); });
 }
-
-SampleFind* openLookupDialog() { return gDialog; }
 
 void setLookupRunner(std::function<void(SampleFind&)> run) { runner() = std::move(run); }
 

@@ -32,8 +32,6 @@ protected:
 void cmdOpen_Click();
 void wireLookup();
 
-// While a lookup dialog is up (tests drive it through this).
-SampleFind* openLookupDialog();
 // What showing the dialog does (tests replace it to drive the dialog without a modal loop).
 void setLookupRunner(std::function<void(SampleFind&)> run);
 

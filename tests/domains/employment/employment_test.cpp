@@ -1,7 +1,7 @@
 // Job positions through the real window: mark cells on a job's lanes, complete the panel, press
 // OK, read the row back and look at the lanes, their caption rows, the job headers, the job cue
 // rows and the red marks where a spell without an employer lies.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
@@ -10,7 +10,7 @@
 
 #include <tuple>
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
@@ -22,14 +22,9 @@ struct Position {
 
 QString lane(int job, bool top) { return "lblEmp" + (job == 1 ? QString() : QString::number(job)) + (top ? "T" : "B"); }
 
-class Employment : public AppTest {
+class Employment : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-        selectTab(3);
-    }
+    Employment() : DomainTest(3, "tblEmployment", "picEmp") {}
     // Scrolls the job rows so that job `job`'s lanes can be clicked.
     void showJob(int job) { f().get<vp::ScrollBar>("Vscroll1", 3)->setValue(std::min(1080 * (job - 1), 16700)); }
     void mark(int job, bool top, int start, int end)
@@ -55,37 +50,18 @@ protected:
         fill(p);
         clickButton("cmdOK", 3);
     }
-    QString field(const QString& f, const QString& where) const
-    {
-        return scalar("SELECT " + f + " FROM tblEmployment WHERE " + where);
-    }
-    int rows() const { return scalar("SELECT count(*) FROM tblEmployment").toInt(); }
-    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
     vp::Label* header(int job) { return f().get<vp::Label>("Label4", job); }
-    bool panelOpen() { return !f().get<vp::Picture>("picEmp", 0)->enabledFlag() && f().get("picEmp", 1)->isHidden(); }
 
     // A drawn position: its inner cells a bar of `colour` carrying the end cell as key, its end
     // cells on their empty background with the marker letters.
     void expectPosition(const QString& row, int start, int end, const QString& sMarker = "X",
                         const QString& eMarker = "X")
     {
-        const QString key = QString::number(end);
-        for (int k = start + 1; k < end; ++k) {
-            EXPECT_EQ(cell(row, k).back, SavedBlue) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).fore, SavedBlue) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, key) << row.toStdString() << " " << k;
-        }
+        expectSaved(row, start + 1, end - 1, QString::number(end));
         for (const auto& [k, letter] : {std::pair{start, sMarker}, std::pair{end, eMarker}}) {
             EXPECT_EQ(cell(row, k).back, seasonColour(k)) << row.toStdString() << " " << k;
             EXPECT_EQ(cell(row, k).fore, SavedBlue) << row.toStdString() << " " << k;
             EXPECT_EQ(cell(row, k).caption, letter) << row.toStdString() << " " << k;
-        }
-    }
-    void expectEmpty(const QString& row, const std::vector<int>& cells)
-    {
-        for (int k : cells) {
-            EXPECT_EQ(cell(row, k).back, seasonColour(k)) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, "") << row.toStdString() << " " << k;
         }
     }
     void expectCaption(const QString& row, int k, int width, const QString& text)

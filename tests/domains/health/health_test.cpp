@@ -1,7 +1,7 @@
 // Health history through the real window: answer the screening questions, choose a condition,
 // click a cell of a health row, answer the panel, press OK, read the row back and look at the
 // rows and the cue rows.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/calendar/cell_colours.h"
 #include "shell/questions/questions.h"
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <tuple>
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
@@ -18,14 +18,9 @@ namespace {
 
 constexpr vp::Colour kBlack = 0x000000;
 
-class Health : public AppTest {
+class Health : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-        selectTab(6);
-    }
+    Health() : DomainTest(6, "tblHealth", "picHlth") {}
 
     vp::TabStrip& inner() { return w().SSTab2(); }
     vp::OptionButton* option(const char* name, int q) { return f().get<vp::OptionButton>(name, q); }
@@ -56,12 +51,6 @@ protected:
         if (betterOrWorse >= 0) option("optBetter", betterOrWorse)->click();
         clickButton("cmdOK", 6);
     }
-    QString healthField(const QString& f, const QString& where) const
-    {
-        return scalar("SELECT " + f + " FROM tblHealth WHERE " + where);
-    }
-    int events() const { return scalar("SELECT count(*) FROM tblHealth").toInt(); }
-    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
     bool rowsOpen() { return f().get<vp::Picture>("picHlth", 0)->enabledFlag() && !f().get("picHlth", 1)->isHidden(); }
 
     void expectEvent(const QString& row, int k, vp::Colour colour, const QString& caption, const QString& key)
@@ -226,15 +215,13 @@ TEST_F(Health, AMedicationEventIsMarkedSavedDrawnAndCued)
     type("Text1", "3");
     clickButton("cmdOK", 6);
 
-    EXPECT_EQ(events(), 1);
-    EXPECT_EQ(
-        healthField("SampleID || '|' || Diagnose || '|' || Type || '|' || SYear || SMonth || SBy3rd || '|' || SDay "
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(field("SampleID || '|' || Diagnose || '|' || Type || '|' || SYear || SMonth || SBy3rd || '|' || SDay "
                     "|| '|' || EYear || EMonth || Eby3rd || '|' || EDay || '|' || NumOfOcc",
                     "1"),
-        "0013-002|HBP|M|1997MARMiddle||1997MARMiddle||3");
-    EXPECT_EQ(healthField("SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "1"),
-              "44-44|1997-03-11|1997-03-11");
-    EXPECT_EQ(healthField("\"Better-Worst\" IS NULL", "1"), "1");
+              "0013-002|HBP|M|1997MARMiddle||1997MARMiddle||3");
+    EXPECT_EQ(field("SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "1"), "44-44|1997-03-11|1997-03-11");
+    EXPECT_EQ(field("\"Better-Worst\" IS NULL", "1"), "1");
 
     expectEvent("lblHlth2", 44, HBPCyan, "M", "44");
     expectEmpty("lblHlth2", 43);
@@ -253,9 +240,9 @@ TEST_F(Health, SymptomsStoreTheirBetterOrWorseAnswerAndCellOneAsksAboutBefore199
     addEvent("lblHlth", 10, {}, 1); // better
     addEvent("lblHlth", 20, {}, 0); // worse
     addEvent("lblHlth", 30); // never answered
-    EXPECT_EQ(healthField("group_concat(SIndex || ':' || coalesce(\"Better-Worst\", 'null') || ':' || NumOfOcc, ' ')",
-                          "Type='S'"),
-              "10:2: 20:1: 30:null:");
+    EXPECT_EQ(
+        field("group_concat(SIndex || ':' || coalesce(\"Better-Worst\", 'null') || ':' || NumOfOcc, ' ')", "Type='S'"),
+        "10:2: 20:1: 30:null:");
     expectEvent("lblHlth", 10, HBSMagenta, "2", "10");
     expectEvent("lblHlth", 20, HBSMagenta, "1", "20");
     expectEvent("lblHlth", 30, HBSMagenta, "S", "30");
@@ -268,7 +255,7 @@ TEST_F(Health, SymptomsStoreTheirBetterOrWorseAnswerAndCellOneAsksAboutBefore199
     EXPECT_FALSE(option("optBetter", 0)->value());
     EXPECT_FALSE(option("optBetter", 1)->value());
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("\"Better-Worst\" IS NULL", "SIndex=30"), "1");
+    EXPECT_EQ(field("\"Better-Worst\" IS NULL", "SIndex=30"), "1");
 
     // Clicking a symptom cell shows the better-or-worse box, not the count box.
     boxes().answers = {vp::MsgAnswer::Yes};
@@ -280,9 +267,8 @@ TEST_F(Health, SymptomsStoreTheirBetterOrWorseAnswerAndCellOneAsksAboutBefore199
     EXPECT_EQ(f().text("txtYear", 6), "P");
     EXPECT_EQ(f().text("txtYear1", 6), "P");
     clickButton("cmdOK", 6);
-    EXPECT_EQ(
-        healthField("SYear || EYear || '|' || SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "SIndex=1"),
-        "PP|1-1|1996-01-01|1996-01-01");
+    EXPECT_EQ(field("SYear || EYear || '|' || SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "SIndex=1"),
+              "PP|1-1|1996-01-01|1996-01-01");
     expectEvent("lblHlth", 1, HBSMagenta, "S", "1");
     expectEmpty("lblHlth", 2);
 
@@ -307,7 +293,7 @@ TEST_F(Health, ADayTypedIntoTheStartMovesTheEndWithIt)
     EXPECT_EQ(f().text("txtDay1", 6), "5");
     clickButton("cmdOK", 6);
     EXPECT_TRUE(boxes().shown.empty());
-    EXPECT_EQ(healthField("SDay || EDay || '|' || SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "1"),
+    EXPECT_EQ(field("SDay || EDay || '|' || SIndex || '-' || EIndex || '|' || cSDate || '|' || cEDate", "1"),
               "55|43-43|1997-03-05|1997-03-05");
     expectEvent("lblHlth4", 43, HBPCyan, "V", "43");
     expectEmpty("lblHlth4", 45);
@@ -330,8 +316,8 @@ TEST_F(Health, ADrawnEventOpensForEditingAndDeleting)
     EXPECT_TRUE(f().get("picHlth", 1)->isHidden());
     option("optBetter", 1)->click();
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("\"Better-Worst\"", "Type='S'"), "2");
-    EXPECT_EQ(events(), 3);
+    EXPECT_EQ(field("\"Better-Worst\"", "Type='S'"), "2");
+    EXPECT_EQ(rows(), 3);
     expectEvent("lblHlth", 12, HBPCyan, "2", "12");
 
     // The medication opens with its count; the panel holds nothing of the symptom.
@@ -341,13 +327,13 @@ TEST_F(Health, ADrawnEventOpensForEditingAndDeleting)
     EXPECT_FALSE(option("optBetter", 1)->value());
     type("Text1", "4");
     clickButton("cmdCancel", 6); // always redraws
-    EXPECT_EQ(healthField("NumOfOcc", "Type='M'"), "2");
+    EXPECT_EQ(field("NumOfOcc", "Type='M'"), "2");
     expectEvent("lblHlth2", 12, HBPCyan, "M", "12");
     EXPECT_TRUE(rowsOpen());
 
     clickCell("lblHlth3", 40);
     clickButton("cmdDelete", 6);
-    EXPECT_EQ(events(), 2);
+    EXPECT_EQ(rows(), 2);
     expectEmpty("lblHlth3", 40);
     EXPECT_TRUE(cues("lblHlthPre4").empty());
     EXPECT_EQ(cues("lblHlthPre3").size(), 1u); // the medication at 12
@@ -356,7 +342,7 @@ TEST_F(Health, ADrawnEventOpensForEditingAndDeleting)
     // Delete of a new event only drops it.
     clickCell("lblHlth5", 50);
     clickButton("cmdDelete", 6);
-    EXPECT_EQ(events(), 2);
+    EXPECT_EQ(rows(), 2);
     expectEmpty("lblHlth5", 50);
     EXPECT_EQ(cell("lblHlth5", 50).caption, "");
 }
@@ -403,7 +389,7 @@ TEST_F(Health, AnEventNotFoundLeavesEveryCellAsItWas)
     EXPECT_EQ(cell("lblHlth2", 44).back, HBPCyan);
     clickButton("cmdCancel", 6);
     addEvent("lblHlth3", 50, "1");
-    EXPECT_EQ(healthField("count(*)", "Type = 'H' AND SIndex = 50"), "1");
+    EXPECT_EQ(field("count(*)", "Type = 'H' AND SIndex = 50"), "1");
     EXPECT_EQ(boxes().shown.size(), 1u);
 }
 
@@ -420,14 +406,14 @@ TEST_F(Health, ABetterOrWorseValueNoOptionStandsForIsKeptWhenSavedUnchosen)
     EXPECT_FALSE(option("optBetter", 0)->value());
     EXPECT_FALSE(option("optBetter", 1)->value());
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("\"Better-Worst\" || '|' || SIndex || '|' || cSDate", "Type = 'S'"), "3|20|1996-07-11");
+    EXPECT_EQ(field("\"Better-Worst\" || '|' || SIndex || '|' || cSDate", "Type = 'S'"), "3|20|1996-07-11");
     expectEvent("lblHlth", 20, HBPCyan, "3", "20");
 
     // A choice still replaces it.
     clickCell("lblHlth", 20);
     option("optBetter", 1)->click();
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("\"Better-Worst\"", "Type = 'S'"), "2");
+    EXPECT_EQ(field("\"Better-Worst\"", "Type = 'S'"), "2");
     EXPECT_TRUE(boxes().shown.empty());
 }
 
@@ -467,7 +453,7 @@ TEST_F(Health, SwitchingConditionsDrawsEachOnesEventsAndTheCueRowsShowAll)
     clickCell("lblHlth4", 60);
     EXPECT_EQ(cell("lblHlth4", 60).back, SelectYellow);
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("count(*)", "Type='V' AND EIndex='60'"), "2");
+    EXPECT_EQ(field("count(*)", "Type='V' AND EIndex='60'"), "2");
     EXPECT_EQ(cues("lblHlthPre4").count(60), 1u);
 
     // A condition without events shows empty rows; the cue rows stay those of the case.
@@ -523,8 +509,8 @@ TEST_F(Health, APendingEventIsSettledWhenTheConditionOrTheTabIsLeft)
     clickCell("lblHlth2", 20);
     type("Text1", "2");
     chooseTab(2); // the tab strip takes clicks while an event is open
-    EXPECT_EQ(events(), 1);
-    EXPECT_EQ(healthField("Diagnose || Type || EIndex || NumOfOcc", "1"), "HBPM202");
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(field("Diagnose || Type || EIndex || NumOfOcc", "1"), "HBPM202");
     EXPECT_TRUE(rowsOpen());
     expectEmpty("lblHlth2", 20);
 
@@ -533,14 +519,14 @@ TEST_F(Health, APendingEventIsSettledWhenTheConditionOrTheTabIsLeft)
     type("txtYear", "", 6);
     selectTab(5);
     selectTab(6);
-    EXPECT_EQ(events(), 1);
+    EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(rowsOpen());
     EXPECT_FALSE(vs::cs().gRsHlth && vs::cs().gRsHlth->editMode() != vp::EditNone);
 
     chooseTab(2);
     clickCell("lblHlth5", 40);
     selectTab(0);
-    EXPECT_EQ(healthField("Diagnose || Type || SIndex", "Type='O'"), "HBSO40");
+    EXPECT_EQ(field("Diagnose || Type || SIndex", "Type='O'"), "HBSO40");
     selectTab(6);
     EXPECT_EQ(inner().tab(), 0);
     EXPECT_TRUE(f().get("Picture2", 12)->isHidden());
@@ -568,7 +554,7 @@ TEST_F(Health, AnEventWhoseSaveFailsOnLeavingStaysOpenOnItsCondition)
     EXPECT_FALSE(rowsOpen());
     type("Text1", "2");
     clickButton("cmdOK", 6);
-    EXPECT_EQ(healthField("Diagnose || Type || EIndex || NumOfOcc", "1"), "HBPM202");
+    EXPECT_EQ(field("Diagnose || Type || EIndex || NumOfOcc", "1"), "HBPM202");
     EXPECT_TRUE(rowsOpen());
 }
 

@@ -1,6 +1,6 @@
 // Household members through the real window: mark a member's row, complete the panel, press OK,
 // read the row back and look at the member rows, their headers and the cue rows of tabs 3 to 5.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/state/case_state.h"
 #include "shell/records/domain.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <map>
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
@@ -20,14 +20,9 @@ struct Member {
     QString first, last, age, curAge, sMarker, eMarker, note;
 };
 
-class Household : public AppTest {
+class Household : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-        selectTab(2);
-    }
+    Household() : DomainTest(2, "tblHHComposition", "picHH") {}
     static QString row(int m) { return "lblHH" + QString::number(m); }
     // Only a few rows fit the panel: it is scrolled to bring the member's row to the top.
     void click(int m, int k)
@@ -61,28 +56,12 @@ protected:
         db.exec("INSERT INTO tblHHComposition (SampleID, PerNum, SIndex, EIndex" + more + ") VALUES ('0013-002', '" +
                 perNum + "', " + QString::number(s) + ", '" + QString::number(e) + "'" + values + ")");
     }
-    QString field(const QString& f, const QString& where) const
-    {
-        return scalar("SELECT " + f + " FROM tblHHComposition WHERE " + where);
-    }
-    int rows() const { return scalar("SELECT count(*) FROM tblHHComposition").toInt(); }
-    const vp::Cell& cell(const QString& r, int k) { return f().row(r)->cell(k); }
     vp::Label* header(int m) { return f().get<vp::Label>("lblRes", m); }
-    bool panelOpen() { return !f().get<vp::Picture>("picHH", 0)->enabledFlag() && f().get("picHH", 1)->isHidden(); }
     QStringList memberBoxes()
     {
         QStringList t;
         for (int i = 0; i <= 4; ++i) t << f().text("txtHH", i);
         return t;
-    }
-    // Cells inside a drawn period: blue on blue with the key.
-    void expectInside(int m, int from, int to, const QString& key)
-    {
-        for (int k = from; k <= to; ++k) {
-            EXPECT_EQ(cell(row(m), k).back, SavedBlue) << m << " " << k;
-            EXPECT_EQ(cell(row(m), k).fore, SavedBlue) << m << " " << k;
-            EXPECT_EQ(cell(row(m), k).caption, key) << m << " " << k;
-        }
     }
     // A first or last cell showing its marker letter in blue on its empty look.
     void expectLetter(int m, int k, const QString& letter)
@@ -90,13 +69,6 @@ protected:
         EXPECT_EQ(cell(row(m), k).caption, letter) << m << " " << k;
         EXPECT_EQ(cell(row(m), k).fore, SavedBlue) << m << " " << k;
         EXPECT_EQ(cell(row(m), k).back, seasonColour(k)) << m << " " << k;
-    }
-    void expectEmpty(int m, const std::vector<int>& cells)
-    {
-        for (int k : cells) {
-            EXPECT_EQ(cell(row(m), k).caption, "") << m << " " << k;
-            EXPECT_EQ(cell(row(m), k).back, seasonColour(k)) << m << " " << k;
-        }
     }
     // The three cue rows: visible exactly at the given cells, with their texts.
     void expectCues(const std::map<int, QString>& shown)
@@ -132,10 +104,10 @@ TEST_F(Household, MarkedPeriodIsStoredDrawnAndCued)
         "Ann|Lee|34.0|36.0|B|X|aunt");
     EXPECT_EQ(field("DD || '|' || WW || '|' || MM || '|' || YY", all), "0.0|0.0|0.0|0.0");
 
-    expectInside(3, 9, 19, "20");
+    expectSaved(row(3), 9, 19, "20");
     expectLetter(3, 8, "B");
     expectLetter(3, 20, "X");
-    expectEmpty(3, {7, 21});
+    expectEmpty(row(3), {7, 21});
     EXPECT_EQ(header(3)->caption(), "Ann Lee");
     EXPECT_EQ(header(3)->foreColour(), SavedBlue);
     EXPECT_EQ(header(4)->caption(), "Residence# 4");
@@ -149,7 +121,7 @@ TEST_F(Household, MarkedPeriodIsStoredDrawnAndCued)
 
     // Another case shows none of it.
     ASSERT_TRUE(openCase("0013-003"));
-    expectEmpty(3, {8, 9, 19, 20});
+    expectEmpty(row(3), {8, 9, 19, 20});
     EXPECT_EQ(header(3)->caption(), "Residence# 3");
     expectCues({});
 }
@@ -176,7 +148,7 @@ TEST_F(Household, EmptyCaseShowsNumberedHeadersAndNoCues)
         EXPECT_EQ(header(m)->caption(), "Residence# " + QString::number(m));
         EXPECT_EQ(header(m)->foreColour(), vp::Colour(0));
     }
-    expectEmpty(1, {1, 7, 15, 16, 72});
+    expectEmpty(row(1), {1, 7, 15, 16, 72});
     expectCues({});
 }
 
@@ -241,12 +213,12 @@ TEST_F(Household, DrawnPeriodReopensEditsCancelsAndDeletes)
     for (int k = 11; k <= 19; ++k) EXPECT_EQ(cell(row(4), k).back, SelectYellow) << k;
     expectLetter(4, 10, "B");
     expectLetter(4, 20, "X");
-    expectInside(4, 31, 32, "33");
+    expectSaved(row(4), 31, 32, "33");
 
     // Cancel turns back only its cells.
     clickButton("cmdCancel", 2);
     EXPECT_FALSE(panelOpen());
-    expectInside(4, 11, 19, "20");
+    expectSaved(row(4), 11, 19, "20");
     expectLetter(4, 10, "B");
 
     // A marker cell opens its period too; OK stores the change over the same row.
@@ -264,7 +236,7 @@ TEST_F(Household, DrawnPeriodReopensEditsCancelsAndDeletes)
     click(4, 12);
     clickButton("cmdDelete", 2);
     EXPECT_EQ(rows(), 1);
-    expectEmpty(4, {10, 15, 20});
+    expectEmpty(row(4), {10, 15, 20});
     expectCues({{30, "Bo Day, N"}, {33, "Bo Day, D"}});
     EXPECT_EQ(header(4)->caption(), "Bo Day");
 }
@@ -309,9 +281,9 @@ TEST_F(Household, StoredPeriodsOfEveryMemberAreDrawn)
     insert("21", 60, 62, ", FName, LName, SMarker, EMarker", ", 'Ed', 'Ng', 'O', 'O'");
     selectTab(1);
     selectTab(2);
-    expectInside(7, 5, 9, "9");
+    expectSaved(row(7), 5, 9, "9");
     EXPECT_EQ(header(7)->caption(), " Gee");
-    expectInside(20, 46, 49, "45");
+    expectSaved(row(20), 46, 49, "45");
     expectLetter(20, 50, "B");
     expectLetter(20, 45, "X");
     EXPECT_EQ(header(20)->caption(), "Di Ray");
@@ -323,7 +295,7 @@ TEST_F(Household, RowFifteenIsDrawnAndReopened)
 {
     addPeriod(15, 8, 12, {"Flo", "Ito", "70", "71", "X", "X", ""});
     EXPECT_EQ(field("PerNum || '|' || SIndex || '|' || EIndex", "1"), "15|8|12");
-    expectInside(15, 9, 11, "12");
+    expectSaved(row(15), 9, 11, "12");
     expectLetter(15, 8, "X");
     EXPECT_EQ(header(15)->caption(), "Flo Ito");
     expectCues({{8, "Flo Ito, X"}, {12, "Flo Ito, X"}});
@@ -397,7 +369,7 @@ TEST_F(Household, LeavingTheTabSavesAPeriodWithItsStartYear)
     selectTab(4);
     EXPECT_EQ(rows(), 1);
     selectTab(2);
-    expectEmpty(6, {40, 41, 42});
+    expectEmpty(row(6), {40, 41, 42});
 }
 
 TEST_F(Household, AnEndClickBeforeTheStartIsRefused)
@@ -424,8 +396,8 @@ TEST_F(Household, OverlappingPeriodsOfOneMemberOpenTheOneDrawnLast)
     // The later period's start letter lies on a cell the earlier one painted blue.
     EXPECT_EQ(cell(row(9), 15).caption, "N");
     EXPECT_EQ(cell(row(9), 15).back, SavedBlue);
-    expectInside(9, 11, 14, "20");
-    expectInside(9, 16, 24, "25");
+    expectSaved(row(9), 11, 14, "20");
+    expectSaved(row(9), 16, 24, "25");
     expectLetter(9, 25, "O");
     EXPECT_EQ(header(9)->caption(), "Ivy ");
 
@@ -438,7 +410,7 @@ TEST_F(Household, OverlappingPeriodsOfOneMemberOpenTheOneDrawnLast)
     EXPECT_EQ(cell(row(9), 15).back, SavedBlue);
     expectLetter(9, 25, "O");
     clickButton("cmdCancel", 2);
-    expectInside(9, 16, 24, "25");
+    expectSaved(row(9), 16, 24, "25");
 
     click(9, 12);
     EXPECT_EQ(f().text("txtHH", 0), "Ida");

@@ -1,22 +1,18 @@
 // Landmark events through the real window: mark cells, type, press OK, read the row back.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
 namespace {
 
-class Landmark : public AppTest {
+class Landmark : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-    }
+    Landmark() : DomainTest(0, "tblLandmark", "picLan") {}
     // Marks start..end on the landmark row, types the event and presses OK.
     void addEvent(int start, int end, const QString& event, const QString& note = {})
     {
@@ -26,12 +22,8 @@ protected:
         type("txtLan", note, 1);
         clickButton("cmdOK", 0);
     }
-    QString field(const QString& f, const QString& event) const
-    {
-        return scalar("SELECT " + f + " FROM tblLandmark WHERE Event='" + event + "'");
-    }
-    int rows() const { return scalar("SELECT count(*) FROM tblLandmark").toInt(); }
-    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
+    // A column of the landmark stored for `event`.
+    QString eventField(const QString& f, const QString& event) const { return field(f, "Event='" + event + "'"); }
 };
 
 TEST_F(Landmark, MarkedEventIsStoredDrawnAndCued)
@@ -47,18 +39,18 @@ TEST_F(Landmark, MarkedEventIsStoredDrawnAndCued)
     clickButton("cmdOK", 0);
 
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(field("SampleID", "Moved to Leeds"), "0013-002");
-    EXPECT_EQ(field("SIndex", "Moved to Leeds"), "4");
-    EXPECT_EQ(field("EIndex", "Moved to Leeds"), "9");
-    EXPECT_EQ(field("typeof(EIndex)", "Moved to Leeds"), "text");
-    EXPECT_EQ(field("cSDate", "Moved to Leeds"), "1996-02-01");
-    EXPECT_EQ(field("cEDate", "Moved to Leeds"), "1996-03-21");
-    EXPECT_EQ(field("SYear || SMonth || SBy3rd", "Moved to Leeds"), "1996FEBFirst");
-    EXPECT_EQ(field("EYear || EMonth || Eby3rd", "Moved to Leeds"), "1996MARLast");
-    EXPECT_EQ(field("DD", "Moved to Leeds"), "3.0");
-    EXPECT_EQ(field("WW", "Moved to Leeds"), "21.0"); // blanks skipped: "2 1/2" reads 21
-    EXPECT_EQ(field("MM", "Moved to Leeds"), "0.0");
-    EXPECT_EQ(field("Note", "Moved to Leeds"), "respondent unsure");
+    EXPECT_EQ(eventField("SampleID", "Moved to Leeds"), "0013-002");
+    EXPECT_EQ(eventField("SIndex", "Moved to Leeds"), "4");
+    EXPECT_EQ(eventField("EIndex", "Moved to Leeds"), "9");
+    EXPECT_EQ(eventField("typeof(EIndex)", "Moved to Leeds"), "text");
+    EXPECT_EQ(eventField("cSDate", "Moved to Leeds"), "1996-02-01");
+    EXPECT_EQ(eventField("cEDate", "Moved to Leeds"), "1996-03-21");
+    EXPECT_EQ(eventField("SYear || SMonth || SBy3rd", "Moved to Leeds"), "1996FEBFirst");
+    EXPECT_EQ(eventField("EYear || EMonth || Eby3rd", "Moved to Leeds"), "1996MARLast");
+    EXPECT_EQ(eventField("DD", "Moved to Leeds"), "3.0");
+    EXPECT_EQ(eventField("WW", "Moved to Leeds"), "21.0"); // blanks skipped: "2 1/2" reads 21
+    EXPECT_EQ(eventField("MM", "Moved to Leeds"), "0.0");
+    EXPECT_EQ(eventField("Note", "Moved to Leeds"), "respondent unsure");
 
     for (int k = 1; k <= 72; ++k) {
         const bool drawn = k >= 4 && k <= 9;
@@ -93,10 +85,10 @@ TEST_F(Landmark, FirstAndLastCellsAskAboutTheCalendarEdges)
         ASSERT_EQ(boxes().shown.size(), before + 2);
         EXPECT_EQ(boxes().shown[before].text, "Is this a pre-1996 event?");
         EXPECT_EQ(boxes().shown[before + 1].text, "Is this a post-1997/current event?");
-        EXPECT_EQ(field("SYear || EYear", event), c.years);
-        EXPECT_EQ(field("SIndex || '-' || EIndex", event), "1-72");
-        EXPECT_EQ(field("cSDate", event), c.sDate);
-        EXPECT_EQ(field("cEDate", event), c.eDate);
+        EXPECT_EQ(eventField("SYear || EYear", event), c.years);
+        EXPECT_EQ(eventField("SIndex || '-' || EIndex", event), "1-72");
+        EXPECT_EQ(eventField("cSDate", event), c.sDate);
+        EXPECT_EQ(eventField("cEDate", event), c.eDate);
         clickCell("lblLan", 30);
         clickButton("cmdDelete", 0);
     }
@@ -133,7 +125,7 @@ TEST_F(Landmark, ReopenedEventIsEditedInPlace)
     type("txtLan", "Wedding (church)", 0);
     clickButton("cmdOK", 0);
     EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(field("EIndex", "Wedding (church)"), "12");
+    EXPECT_EQ(eventField("EIndex", "Wedding (church)"), "12");
     EXPECT_EQ(cell("lblLan", 12).back, SavedBlue);
     EXPECT_EQ(cell("lblLan", 12).caption, "12");
 }
@@ -176,7 +168,7 @@ TEST_F(Landmark, CancelAndDelete)
     clickCell("lblLan", 21);
     clickButton("cmdDelete", 0);
     EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(field("count(*)", "Kept"), "1");
+    EXPECT_EQ(eventField("count(*)", "Kept"), "1");
     EXPECT_EQ(cell("lblLan", 21).back, seasonColour(21));
     EXPECT_FALSE(cell("lblLanPre1", 20).visible);
 
@@ -229,7 +221,7 @@ TEST_F(Landmark, OkWithNoDateOrStartAfterEndKeepsEverything)
     type("cboMonth1", "JUN", 0);
     clickButton("cmdOK", 0);
     EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(field("SIndex", "Bad date"), "37");
+    EXPECT_EQ(eventField("SIndex", "Bad date"), "37");
 }
 
 TEST_F(Landmark, QuotesAndAccentsAreStoredAsTyped)
@@ -300,7 +292,7 @@ TEST_F(Landmark, StoredRowsWithOddIndexesAreDrawnSafely)
     type("cboMonth1", "MAR", 0);
     type("cbo3rd1", "Last", 0);
     clickButton("cmdOK", 0);
-    EXPECT_EQ(field("SIndex || '-' || EIndex", "Backwards"), "4-9");
+    EXPECT_EQ(eventField("SIndex || '-' || EIndex", "Backwards"), "4-9");
 }
 
 } // namespace

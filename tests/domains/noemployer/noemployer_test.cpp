@@ -1,6 +1,6 @@
 // Spells without an employer through the real window: mark cells on either row or begin a spell
 // from the type list, type, press OK, read the row back and look at both rows and their stars.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
@@ -17,14 +17,9 @@ namespace {
 const QString kLooking = "lblUnemp";
 const QString kNotLooking = "lblUnemp2";
 
-class NoEmployer : public AppTest {
+class NoEmployer : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-        selectTab(4);
-    }
+    NoEmployer() : DomainTest(4, "tblUnemployment", "picUnemp") {}
     // Marks start..end on `row`, types the note and presses OK.
     void addSpell(const QString& row, int start, int end, const QString& note = {})
     {
@@ -52,34 +47,8 @@ protected:
         auto* box = f().get<QListWidget>("ListBox1", 0);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(item)).center());
     }
-    QString field(const QString& f, const QString& where) const
-    {
-        return scalar("SELECT " + f + " FROM tblUnemployment WHERE " + where);
-    }
-    int rows() const { return scalar("SELECT count(*) FROM tblUnemployment").toInt(); }
-    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
-    bool panelOpen()
-    {
-        return !f().get<vp::Picture>("picUnemp", 0)->enabledFlag() && f().get("picUnemp", 1)->isHidden();
-    }
     int pending() const { return vs::cs().gRsUnemp ? vs::cs().gRsUnemp->editMode() : int(vp::EditNone); }
 
-    // Cells from..to of `row` drawn in `colour` with the hidden key `key`.
-    void expectDrawn(const QString& row, int from, int to, vp::Colour colour, const QString& key)
-    {
-        for (int k = from; k <= to; ++k) {
-            EXPECT_EQ(cell(row, k).back, colour) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).fore, colour) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, key) << row.toStdString() << " " << k;
-        }
-    }
-    void expectEmpty(const QString& row, const std::vector<int>& cells)
-    {
-        for (int k : cells) {
-            EXPECT_EQ(cell(row, k).back, seasonColour(k)) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, "") << row.toStdString() << " " << k;
-        }
-    }
     // A red "*" on yellow.
     void expectStar(const QString& row, int k)
     {

@@ -1,11 +1,11 @@
 // Residences through the real window: mark cells on either row, type the address, press OK, read
 // the row back and look at the two rows, their caption lines and the cue rows.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
@@ -15,14 +15,9 @@ struct Address {
     QString address, city, state, zip, note;
 };
 
-class Residence : public AppTest {
+class Residence : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-        selectTab(1);
-    }
+    Residence() : DomainTest(1, "tblAddress", "picRes") {}
     // Marks start..end on `row`, types the address and presses OK.
     void addResidence(const QString& row, int start, int end, const Address& a)
     {
@@ -35,30 +30,7 @@ protected:
         type("txtRes", a.note, 4);
         clickButton("cmdOK", 1);
     }
-    QString field(const QString& f, const QString& where) const
-    {
-        return scalar("SELECT " + f + " FROM tblAddress WHERE " + where);
-    }
-    int rows() const { return scalar("SELECT count(*) FROM tblAddress").toInt(); }
-    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
-    bool panelOpen() { return !f().get<vp::Picture>("picRes", 0)->enabledFlag() && f().get("picRes", 1)->isHidden(); }
 
-    // Every cell of a residence row: blue with `key` inside [from, to], empty elsewhere.
-    void expectBar(const QString& row, int from, int to, const QString& key)
-    {
-        for (int k = from; k <= to; ++k) {
-            EXPECT_EQ(cell(row, k).back, SavedBlue) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).fore, SavedBlue) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, key) << row.toStdString() << " " << k;
-        }
-    }
-    void expectEmpty(const QString& row, const std::vector<int>& cells)
-    {
-        for (int k : cells) {
-            EXPECT_EQ(cell(row, k).back, seasonColour(k)) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, "") << row.toStdString() << " " << k;
-        }
-    }
     // The caption line element at a start cell: width, height and top in twips, and its text.
     void expectCaption(const QString& row, int k, int width, int height, int top, const QString& text)
     {
@@ -111,10 +83,10 @@ TEST_F(Residence, ResidencesAreDealtToTheRowsByStartOrder)
     const QString elm = "12 Elm St, Leeds, WY 82001";
     const QString mill = "20 Mill Lane, York, NY 10001";
     const QString park = "5 Park Rd, Austin, TX 78701";
-    expectBar("lblAddT", 4, 13, "13");
-    expectBar("lblAddT", 40, 58, "58");
+    expectSaved("lblAddT", 4, 13, "13");
+    expectSaved("lblAddT", 40, 58, "58");
     expectEmpty("lblAddT", {3, 14, 20, 25, 39, 59});
-    expectBar("lblAddB", 20, 25, "25");
+    expectSaved("lblAddB", 20, 25, "25");
     expectEmpty("lblAddB", {4, 13, 19, 26, 40, 58});
     // 10 cells: 1650 twips, short enough to keep the designed height 400 and top 60.
     expectCaption("lblAddTCap", 4, 1650, 400, 60, elm);
@@ -127,11 +99,11 @@ TEST_F(Residence, ResidencesAreDealtToTheRowsByStartOrder)
     // One earlier than all moves every other residence to the other row.
     addResidence("lblAddT", 2, 3, kQuay);
     const QString quay = "1 Quay, Hull, MA 01001";
-    expectBar("lblAddT", 2, 3, "3");
-    expectBar("lblAddT", 20, 25, "25");
+    expectSaved("lblAddT", 2, 3, "3");
+    expectSaved("lblAddT", 20, 25, "25");
     expectEmpty("lblAddT", {4, 13, 40, 58});
-    expectBar("lblAddB", 4, 13, "13");
-    expectBar("lblAddB", 40, 58, "58");
+    expectSaved("lblAddB", 4, 13, "13");
+    expectSaved("lblAddB", 40, 58, "58");
     expectEmpty("lblAddB", {2, 3, 20, 25});
     expectCaption("lblAddTCap", 2, 330, 400, 60, quay);
     expectCaption("lblAddBCap", 4, 1650, 405, 1110, elm);
@@ -202,7 +174,7 @@ TEST_F(Residence, OpenedResidenceIsEditedCancelledAndDeleted)
     for (int k = 4; k <= 13; ++k) EXPECT_EQ(cell("lblAddT", k).back, SavedBlue) << k;
     clickButton("cmdCancel", 1);
     EXPECT_FALSE(panelOpen());
-    expectBar("lblAddB", 10, 13, "13");
+    expectSaved("lblAddB", 10, 13, "13");
     EXPECT_EQ(f().text("txtRes", 1), "");
     EXPECT_EQ(f().text("txtDD", 1), "");
 
@@ -216,7 +188,7 @@ TEST_F(Residence, OpenedResidenceIsEditedCancelledAndDeleted)
     clickButton("cmdOK", 1);
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(field("Address || '|' || City || '|' || EIndex", "SIndex=4"), "12 Elm St|Bradford|16");
-    expectBar("lblAddT", 4, 16, "16");
+    expectSaved("lblAddT", 4, 16, "16");
 
     // Deleting the first moves the other to the top row, and its cue cell goes.
     clickCell("lblAddT", 5);
@@ -224,7 +196,7 @@ TEST_F(Residence, OpenedResidenceIsEditedCancelledAndDeleted)
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(field("City", "1=1"), "York");
     EXPECT_FALSE(panelOpen());
-    expectBar("lblAddT", 10, 13, "13");
+    expectSaved("lblAddT", 10, 13, "13");
     expectEmpty("lblAddT", {4, 9, 14, 16});
     expectEmpty("lblAddB", {10, 13});
     expectCaption("lblAddTCap", 10, 4 * 165, 400, 60, "20 Mill Lane, York, NY 10001");
@@ -288,7 +260,7 @@ TEST_F(Residence, EachRowKeepsItsOwnPendingStart)
     clickCell("lblAddT", 6);
     EXPECT_TRUE(panelOpen());
     clickButton("cmdCancel", 1);
-    expectBar("lblAddT", 4, 13, "13");
+    expectSaved("lblAddT", 4, 13, "13");
     EXPECT_EQ(cell("lblAddB", 30).back, SelectYellow);
 
     // A start on the top row does not end the bottom one either.
@@ -368,14 +340,14 @@ TEST_F(Residence, StoredRowsOkCannotMakeAreDrawnWithoutHarm)
               "tblAddress: 2 rows have a start or end that is not a calendar cell and are not "
               "drawn: start empty, end 12; start 80, end 90.");
 
-    expectBar("lblAddT", 5, 22, "22");
+    expectSaved("lblAddT", 5, 22, "22");
     expectCaption("lblAddTCap", 5, 18 * 165, 400, 60, ", Leeds,");
-    expectBar("lblAddT", 30, 48, "48");
+    expectSaved("lblAddT", 30, 48, "48");
     expectCaption("lblAddTCap", 30, 19 * 165, 255, 240, "e, f, g h");
     // Stored end first: drawn from the earlier cell, with its caption over the drawn span.
-    expectBar("lblAddB", 9, 10, "9");
+    expectSaved("lblAddB", 9, 10, "9");
     expectCaption("lblAddBCap", 9, 2 * 165, 405, 1110, "a, b, c d");
-    expectBar("lblAddB", 45, 50, "45");
+    expectSaved("lblAddB", 45, 50, "45");
     expectCaption("lblAddBCap", 45, 6 * 165, 405, 1110, "i, j, k l");
     expectEmpty("lblAddT", {60, 61, 72});
     expectEmpty("lblAddB", {60, 61, 72});

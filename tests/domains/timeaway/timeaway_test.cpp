@@ -1,7 +1,7 @@
 // Time away from work through the real window: mark cells on the five rows or choose a kind from
 // the type list, press OK, read the row back, and look at the rows, their red conflicts, the
 // flag rows and the red stars. The job cue row is set by hand: a visible cell is a job there.
-#include "support/app_fixture.h"
+#include "support/domain_fixture.h"
 
 #include "shell/state/case_state.h"
 #include "shell/calendar/cell_colours.h"
@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-using vt::AppTest;
+using vt::DomainTest;
 using namespace vs::CellColour;
 using vs::seasonColour;
 
@@ -25,14 +25,9 @@ struct Stored {
     int start, end;
 };
 
-class TimeAway : public AppTest {
+class TimeAway : public DomainTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-        selectTab(5);
-    }
+    TimeAway() : DomainTest(5, "tblTimeAway", "picTA") {}
     // Jobs shown on the job cue row at exactly the cells from..to, then the tab entered afresh so
     // that the rows are drawn against them.
     void enterWithJobs(int from, int to)
@@ -66,26 +61,10 @@ protected:
         ASSERT_FALSE(box->isHidden());
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(item)).center());
     }
-    QString field(const QString& f, const QString& where) const
-    {
-        return scalar("SELECT " + f + " FROM tblTimeAway WHERE " + where);
-    }
-    int rows() const { return scalar("SELECT count(*) FROM tblTimeAway").toInt(); }
-    const vp::Cell& cell(const QString& row, int k) { return f().row(row)->cell(k); }
-    bool panelOpen() { return !f().get<vp::Picture>("picTA", 0)->enabledFlag() && f().get("picTA", 1)->isHidden(); }
     bool starred(const QString& row, int k)
     {
         const vp::Cell& c = cell(row, k);
         return c.back == SelectYellow && c.fore == ConflictRed && c.caption == "*";
-    }
-    // A drawn cell: its colour on both sides and its key.
-    void expectDrawn(const QString& row, int from, int to, vp::Colour colour, const QString& key)
-    {
-        for (int k = from; k <= to; ++k) {
-            EXPECT_EQ(cell(row, k).back, colour) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).fore, colour) << row.toStdString() << " " << k;
-            EXPECT_EQ(cell(row, k).caption, key) << row.toStdString() << " " << k;
-        }
     }
     // The flag row is green exactly on `green` and hidden everywhere.
     void expectFlags(const QString& row, const std::set<int>& green)

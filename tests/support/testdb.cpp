@@ -1,6 +1,7 @@
 #include "testdb.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -56,6 +57,16 @@ QString TempDatabase::scalar(const QString& sql) const
     QString v;
     run(path_, sql, &v);
     return v;
+}
+
+void TempDatabase::damageRootPage(const QString& table) const
+{
+    const int page = scalar("PRAGMA page_size").toInt();
+    const int root = scalar("SELECT rootpage FROM sqlite_master WHERE name='" + table + "'").toInt();
+    QFile f(path_);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(qint64(root - 1) * page);
+    f.write(QByteArray(64, '\x7f'));
 }
 
 } // namespace vt

@@ -15,6 +15,9 @@ public:
     void exec(const QString& sql) const;
     // The first column of the first row of a query, as text ("" for none or NULL).
     QString scalar(const QString& sql) const;
+    // Writes garbage over the first bytes of a table's root page, as a disk fault would: the
+    // engine then calls the file damaged when it reads that table.
+    void damageRootPage(const QString& table) const;
 
 private:
     QTemporaryDir dir_;

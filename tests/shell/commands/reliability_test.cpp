@@ -24,25 +24,14 @@ using vt::AppTest;
 
 namespace {
 
+using vt::makeReadOnly;
 using vt::OtherProgram;
-
-// Marks the file read-only in a way that holds for every user, root included: a write format
-// version above 2 makes the engine open it for reading only.
-void makeReadOnly(const QString& path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(18);
-    f.write("\x03", 1);
-    f.close();
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-}
 
 class Refusal : public AppTest {
 protected:
+    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
     void SetUp() override
     {
-        vp::Database::setLockWait(100);
         prepare();
         AppTest::SetUp();
         startBoxes = boxes().shown.size();
@@ -52,7 +41,6 @@ protected:
     {
         other.reset();
         AppTest::TearDown();
-        vp::Database::setLockWait(5000);
     }
     virtual void prepare() {}
 
@@ -672,12 +660,7 @@ void damagePage(const vt::TempDatabase& db)
                     .arg(i % 72 + 1)
                     .arg(QString(80, QChar('a' + i % 26)));
     db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES " + rows);
-    const int page = db.scalar("PRAGMA page_size").toInt();
-    const int root = db.scalar("SELECT rootpage FROM sqlite_master WHERE name='tblLandmark'").toInt();
-    QFile f(db.path());
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(qint64(root - 1) * page);
-    f.write(QByteArray(64, '\x7f'));
+    db.damageRootPage("tblLandmark");
 }
 
 TEST(FileCheckedAtStart, ADamagedFileOrAMissingTableOrColumnEndsTheProgramWithOneMessage)
@@ -709,7 +692,7 @@ TEST(FileCheckedAtStart, ADamagedFileOrAMissingTableOrColumnEndsTheProgramWithOn
 
 TEST(FileCheckedAtStart, AFileHeldByAnotherProgramAtStartIsToldOnce)
 {
-    vp::Database::setLockWait(100);
+    const vt::ShortLockWait shortWait;
     vt::ScriptedServices services;
     vt::TempDatabase db;
     {
@@ -717,7 +700,6 @@ TEST(FileCheckedAtStart, AFileHeldByAnotherProgramAtStartIsToldOnce)
         auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
         EXPECT_EQ(program, nullptr);
     }
-    vp::Database::setLockWait(5000);
     ASSERT_EQ(services.boxes().shown.size(), 1u);
     EXPECT_EQ(services.boxes().shown[0].text,
               "The case database " + db.path() +

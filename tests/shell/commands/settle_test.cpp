@@ -17,6 +17,7 @@
 namespace {
 
 using vt::AppTest;
+using vt::makeReadOnly;
 
 const QString kReversed =
     "You have made an invalid date entry.  The starting date cannot be greater than the ending date.";
@@ -200,17 +201,12 @@ INSTANTIATE_TEST_SUITE_P(EverySettlePath, SettleTest,
 
 class Ending : public AppTest {
 protected:
+    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
     void SetUp() override
     {
-        vp::Database::setLockWait(100);
         AppTest::SetUp();
         ASSERT_TRUE(openCase("0013-002"));
         startBoxes = boxes().shown.size();
-    }
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        vp::Database::setLockWait(5000);
     }
     size_t shown() { return boxes().shown.size() - startBoxes; }
     void markEvent(const QString& event)
@@ -275,12 +271,7 @@ void damageLandmarks(const vt::TempDatabase& db)
     for (int i = 0; i < 300; ++i)
         rows += QString("%1('0099-999', %2, '%2', '%3')").arg(i ? "," : "").arg(i % 72 + 1).arg(QString(80, 'a'));
     db.exec("INSERT INTO tblLandmark (SampleID, SIndex, EIndex, Event) VALUES " + rows);
-    const int page = db.scalar("PRAGMA page_size").toInt();
-    const int root = db.scalar("SELECT rootpage FROM sqlite_master WHERE name='tblLandmark'").toInt();
-    QFile f(db.path());
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(qint64(root - 1) * page);
-    f.write(QByteArray(64, '\x7f'));
+    db.damageRootPage("tblLandmark");
 }
 
 void deleteFile(const vt::TempDatabase& db) { ASSERT_TRUE(QFile::remove(db.path())); }
@@ -361,17 +352,6 @@ TEST_F(Ending, AFileDeletedWhileRunningIsCalledDeleted)
                   " has been deleted, so nothing can be saved in it.  Nothing was stored, "
                   "and the work on screen is kept.");
     EXPECT_TRUE(entryKept("After the delete"));
-}
-
-// Marks the file read-only for every user, root included (a write format the engine only reads).
-void makeReadOnly(const QString& path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(18);
-    f.write("\x03", 1);
-    f.close();
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 class EndOverAReadOnlyFile : public AppTest {

@@ -41,18 +41,11 @@ enum class Edit { Nothing, ReplaceFirstCharacter, RemoveAllAfter20 };
 
 class LongTexts : public AppTest {
 protected:
+    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
     void SetUp() override
     {
-        // A refusal by a held file is told after a short wait.
-        vp::Database::setLockWait(100);
         AppTest::SetUp();
         ASSERT_TRUE(openCase("0013-002"));
-    }
-
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        vp::Database::setLockWait(5000);
     }
 
     QWidget* box(const StoredText& c) { return f().get(c.box, c.index); }

@@ -22,16 +22,11 @@ struct StoredNumber {
 
 class StoredNumbers : public AppTest {
 protected:
+    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
     void SetUp() override
     {
-        vp::Database::setLockWait(100);
         AppTest::SetUp();
         ASSERT_TRUE(openCase("0013-002"));
-    }
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        vp::Database::setLockWait(5000);
     }
     bool panelOpen(int tab)
     {

@@ -3,6 +3,8 @@
 // at most once: the first refusal (the file locked, read-only, full, gone or damaged) is kept,
 // every later step of the same action that would touch the file fails at once with it instead
 // of waiting again, and the action shows at most one plain message.
+#include "span.h"
+
 #include "error.h"
 
 #include <functional>
@@ -12,12 +14,10 @@ namespace vp {
 
 // Marks the span of one user action; actions nest, and only the outermost one begins and ends
 // the action (what it met is forgotten when it ends).
-class UserAction {
+class UserAction : Span {
 public:
     UserAction();
     ~UserAction();
-    UserAction(const UserAction&) = delete;
-    UserAction& operator=(const UserAction&) = delete;
 };
 
 bool inUserAction();

@@ -2,6 +2,8 @@
 // The two ways a procedure survives a failing step: report it and go on, or skip it silently.
 // Each helper runs one step; a procedure is a sequence of guarded steps. No error escapes into
 // Qt's event loop through these.
+#include "span.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,12 +22,10 @@ void reportError(const QString& title, QString& errText, const VError& e);
 
 // While one lives, a refusal no wait will mend (see isLastingRefusal) is not told: the action
 // that holds it asks the interviewer about it once, in its own words.
-class LastingRefusalsUntold {
+class LastingRefusalsUntold : Span {
 public:
     LastingRefusalsUntold();
     ~LastingRefusalsUntold();
-    LastingRefusalsUntold(const LastingRefusalsUntold&) = delete;
-    LastingRefusalsUntold& operator=(const LastingRefusalsUntold&) = delete;
 
 private:
     bool before_;

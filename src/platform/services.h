@@ -1,5 +1,7 @@
 #pragma once
 // Message boxes and the clock, behind interfaces so that tests can script them.
+#include "span.h"
+
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -37,12 +39,10 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIc
                  const QString& title = QString());
 
 // Shows the wait cursor while it lives; the default cursor is back on every path out.
-class WaitCursor {
+class WaitCursor : Span {
 public:
     WaitCursor();
     ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 // "hh:mm AMPM": "02:05 PM".

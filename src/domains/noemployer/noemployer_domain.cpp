@@ -26,10 +26,7 @@ void registerNoEmployer()
     d.rules.paintStart = starStartCell;
     d.rules.afterRangeCell = starRangeCell;
     d.openedRows = [] { return QStringList{rowOfType(cs().gUnempType)}; };
-    d.afterOpen = [] {
-        hideTypeList(0);
-        starOpenedSpell();
-    };
+    d.afterOpen = starOpenedSpell;
 
     d.drawRows = dispUnempTimeLine;
     d.clearRows = clrUnempTimeLine;

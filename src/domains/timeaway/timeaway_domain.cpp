@@ -27,10 +27,7 @@ void registerTimeAway()
     d.rules.afterRangeCell = [](const MarkRow&, vp::CellRow& row, int k) { starIfTaken(row, k); };
     // Two kinds ending in the same cell share a key: the row clicked tells which one is meant.
     typedRows(d, &CaseState::gTAType);
-    d.afterOpen = [] {
-        hideTypeList(1);
-        starOpenedConflicts();
-    };
+    d.afterOpen = starOpenedConflicts;
     d.turnBack = turnBackTACell;
 
     d.drawRows = dispTATimeLine;

@@ -168,7 +168,11 @@ bool openDomainRecord(const Domain& d, Opened cell)
         highlightRecord(d.openedRows(), QString::number(found->key), found->rowId,
                         found->rowId ? vp::kCells : found->key);
     });
-    vp::reportStep(d.openTitle, cs().gErrMsg, [&] { d.afterOpen(); });
+    vp::reportStep(d.openTitle, cs().gErrMsg, [&] {
+        // A type list would lie over the panel the record opens in.
+        if (d.typeList >= 0) hideTypeList(d.typeList);
+        d.afterOpen();
+    });
     return true;
 }
 

@@ -115,7 +115,7 @@ QStringList rowNames(const Domain& d);
 void typedRows(Domain& d, QString CaseState::*typeSlot);
 // A type list (element `list` of ListBox1) whose items begin periods of `types`: New shows or
 // hides it, a choice begins a period of its type unless one is pending, and marking a period
-// hides it. The domain hides it on opening a record (hideTypeList in its afterOpen).
+// hides it, and so does opening a record.
 void typeList(Domain& d, int list, const QStringList& types);
 void hideTypeList(int list);
 

@@ -3,10 +3,10 @@
 #include "employment_timeline.h"
 #include "shell/calendar/job_lanes.h"
 #include "position_number.h"
-#include "unemp_overlap.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
 #include "shell/records/domain.h"
+#include "shell/window/window_parts.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
@@ -35,8 +35,9 @@ constexpr int kTopLane = 1;
 constexpr int kBottomLane = 2;
 
 // The opened position's end cells keep their look: their letters stay readable on their
-// background while the rest of the position shows yellow.
-void restoreMarkerCells()
+// background while the rest of the position shows yellow; those inside a spell without an
+// employer keep their red letters.
+void restoreMarkerCells(const SpellCells& insideSpell)
 {
     for (const bool top : {true, false}) {
         vp::CellRow* lane = ui().row(jobLane(cs().gJobNum, top));
@@ -44,7 +45,7 @@ void restoreMarkerCells()
             const vp::Cell& cell = lane->cell(c);
             if (cell.back != CellColour::SelectYellow || cell.tag.isEmpty()) continue;
             lane->setBack(c, seasonColour(c));
-            lane->setFore(c, insideMarkedSpell(c) ? CellColour::ConflictRed : CellColour::SavedBlue);
+            lane->setFore(c, insideSpell.test(size_t(c)) ? CellColour::ConflictRed : CellColour::SavedBlue);
         }
     }
 }
@@ -81,7 +82,7 @@ MarkRules laneRules()
 void registerEmployment()
 {
     Domain d(DomainTab::Employment, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
-    d.afterOpen = restoreMarkerCells;
+    d.afterOpen = [] { restoreMarkerCells(windowPart<DrawnLanes>().insideSpell); };
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {
         return vp::Query{

@@ -1,13 +1,13 @@
 #include "employment_timeline.h"
 
 #include "shell/calendar/job_lanes.h"
-#include "unemp_overlap.h"
 #include "shell/records/row_click.h"
 #include "shell/window/main_window.h"
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "platform/controls.h"
+#include "shell/window/window_parts.h"
 #include "platform/report.h"
 
 #include <array>
@@ -94,7 +94,9 @@ void dispEmpTimeLine()
                      ++positions.at(size_t(job));
                      drawPosition(rs, p, job, positions.at(size_t(job)) % 2 == 1);
                  });
-    if (rowNumber > 0) vp::reportStep(title, cs().gErrMsg, markUnempOverlap);
+    // Marked afresh only over drawn positions: the cells of the last marking serve until then.
+    if (rowNumber > 0)
+        vp::reportStep(title, cs().gErrMsg, [] { markUnempOverlap(windowPart<DrawnLanes>().insideSpell); });
 }
 
 void clrEmpTimeLine()

@@ -6,21 +6,11 @@
 #include "shell/records/timeline.h"
 #include "shell/state/case_state.h"
 
-#include <array>
-
 namespace vs {
 
-namespace {
-std::array<bool, vp::kCells + 1>& marked()
+void markUnempOverlap(SpellCells& inside)
 {
-    static std::array<bool, vp::kCells + 1> cells{};
-    return cells;
-}
-} // namespace
-
-void markUnempOverlap()
-{
-    marked().fill(false);
+    inside.reset();
     std::vector<vp::CellRow*> lanes;
     for (const QString& name : allJobLanes()) lanes.push_back(ui().row(name));
 
@@ -33,7 +23,7 @@ void markUnempOverlap()
         spells, caseRows("tblUnemployment"), "Error-dispEmpTimeLine!", [] {},
         [&](vp::Recordset&, const StoredPeriod& p) {
             for (int c = p.span.first; c <= p.span.last; ++c) {
-                marked().at(size_t(c)) = true;
+                inside.set(size_t(c));
                 for (vp::CellRow* lane : lanes) {
                     const vp::Cell& cell = lane->cell(c);
                     if (!cell.caption.isEmpty()) lane->setFore(c, CellColour::ConflictRed);
@@ -45,7 +35,5 @@ void markUnempOverlap()
             }
         });
 }
-
-bool insideMarkedSpell(int c) { return c >= 1 && c <= vp::kCells && marked().at(size_t(c)); }
 
 } // namespace vs

@@ -5,6 +5,7 @@
 #include "shell/commands/tab_switch.h"
 #include "shell/questions/questions.h"
 #include "shell/records/domain_defaults.h"
+#include "shell/window/window_parts.h"
 #include "platform/action.h"
 #include "platform/convert.h"
 #include "platform/report.h"
@@ -29,17 +30,21 @@ bool allAnswered()
     return true;
 }
 
-// Set while the inner strip is turned back to the tab left (a failed save keeps its entry open).
-bool gTurningBack = false;
+// What the questions keep for the window; a new window starts with nothing kept from an earlier one.
+struct Answers {
+    // Set while the inner strip is turned back to the tab left (a failed save keeps its entry open).
+    bool turningBack = false;
+    // The answers on screen are still to be stored because the store refused them: they stay as
+    // given, are not reloaded over, and are stored at the next chance.
+    bool unsaved = false;
+    // The answers as the case's row gave them: a file open for viewing is not written when they
+    // were not changed.
+    QList<bool> loaded;
+    // The case whose answers the buttons show (read from the file, or given since).
+    QString of;
+};
 
-// The answers on screen are still to be stored because the store refused them: they stay as
-// given, are not reloaded over, and are stored at the next chance.
-bool gAnswersUnsaved = false;
-// The answers as the case's row gave them: a file open for viewing is not written when they
-// were not changed.
-QList<bool> gLoadedAnswers;
-// The case whose answers the buttons show (read from the file, or given since).
-QString gAnswersOf;
+Answers& kept() { return windowPart<Answers>(); }
 
 QList<bool> answersShown()
 {
@@ -50,20 +55,20 @@ QList<bool> answersShown()
 
 void turnBack(int tab)
 {
-    gTurningBack = true;
+    kept().turningBack = true;
     frmMain().SSTab2().setTab(tab);
-    gTurningBack = false;
+    kept().turningBack = false;
 }
 
 } // namespace
 
 void dispHlthQ()
 {
-    gLoadedAnswers.clear();
-    if (gAnswersUnsaved) return;
+    kept().loaded.clear();
+    if (kept().unsaved) return;
     RecordsetSlot& slot = cs().gRsHlthQ;
     slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
-    gAnswersOf = cs().gSampleID;
+    kept().of = cs().gSampleID;
     if (slot->recordCount() == 0) return;
     slot->moveLast();
     slot->moveFirst();
@@ -82,7 +87,7 @@ void dispHlthQ()
             inner.setTabEnabledFlag(q, false);
         }
     }
-    gLoadedAnswers = answersShown();
+    kept().loaded = answersShown();
 }
 
 void savHlthQ()
@@ -95,8 +100,8 @@ void savHlthQ()
 void keepHlthQ()
 {
     if (!caseOpen() || !allAnswered()) return;
-    if (db().isReadOnly() && answersShown() == gLoadedAnswers) return;
-    gAnswersUnsaved = true;
+    if (db().isReadOnly() && answersShown() == kept().loaded) return;
+    kept().unsaved = true;
     // Always the open case's own row: found afresh, or added under its identifier.
     RecordsetSlot& slot = cs().gRsHlthQ;
     slot = vp::Recordset::open(db(), caseRows("tblHealthQ"));
@@ -108,19 +113,19 @@ void keepHlthQ()
         slot->setField("SampleID", cs().gSampleID);
     }
     savHlthQ();
-    gAnswersUnsaved = false;
-    gLoadedAnswers = answersShown();
+    kept().unsaved = false;
+    kept().loaded = answersShown();
 }
 
-bool hlthQUnsaved() { return gAnswersUnsaved; }
+bool hlthQUnsaved() { return kept().unsaved; }
 
-bool hlthQShownForCase() { return caseOpen() && gAnswersOf == cs().gSampleID; }
+bool hlthQShownForCase() { return caseOpen() && kept().of == cs().gSampleID; }
 
 void SSTab2_Click(int previousTab)
 {
     // The strip is reached only on the health tab: before the tab is first entered its answers
     // are only the design's and nothing of them is checked or stored.
-    if (gTurningBack || !caseOpen() || tabAt(frmMain().SSTab1().tab()) != DomainTab::Health) return;
+    if (kept().turningBack || !caseOpen() || tabAt(frmMain().SSTab1().tab()) != DomainTab::Health) return;
     // One choice of a tab waits for the file at most once and tells at most once.
     vp::UserAction action;
     vp::guardEvent("Error-SSTab2_Click!", [&] {
@@ -164,10 +169,6 @@ void SSTab2_Click(int previousTab)
 
 void wireHealthQuestions()
 {
-    // A new window starts with nothing kept from an earlier one.
-    gAnswersUnsaved = false;
-    gLoadedAnswers.clear();
-    gAnswersOf.clear();
     // The health page is built when first needed; its controls are wired then.
     ui().whenMade("SSTab2", [] {
         vp::Form& f = ui();

@@ -5,6 +5,7 @@
 #include "shell/drawing/cell_drawing.h"
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
+#include "shell/window/window_parts.h"
 
 #include <QHash>
 #include <algorithm>
@@ -15,12 +16,12 @@ namespace {
 const QStringList kCueRows = {"lblHHPre3", "lblHHPre4", "lblHHPre5"};
 constexpr int kMembers = 20;
 
-// Keyed by member × 100 + cell.
-QHash<int, vp::Colour>& markerBacks()
-{
-    static QHash<int, vp::Colour> backs;
-    return backs;
-}
+// The background a marker letter was drawn over, keyed by member × 100 + cell; kept with the window.
+struct MarkerBacks {
+    QHash<int, vp::Colour> backs;
+};
+
+QHash<int, vp::Colour>& markerBacks() { return windowPart<MarkerBacks>().backs; }
 
 bool onCalendar(int c) { return c >= 1 && c <= vp::kCells; }
 

@@ -2,6 +2,7 @@
 
 #include "shell/window/main_window.h"
 #include "shell/records/record_open.h"
+#include "shell/window/window_parts.h"
 #include "platform/report.h"
 #include "platform/services.h"
 
@@ -16,19 +17,24 @@ namespace {
 
 const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime"};
 
-// The boxes as the case's row filled them, and whether what they hold is still to be stored
-// because the store refused it. Only boxes whose text differs from what they showed are written
-// back, so that a value another program stored meanwhile is not overwritten by a box nobody
-// touched.
-QStringList gShown;
-bool gUnsaved = false;
-// The date and start-time boxes show the current date and time when the row holds none; that is
-// stored on leaving the tab unless the row has one by then.
-bool gDateDefaulted = false;
-bool gStartDefaulted = false;
-// The boxes were filled from the case's row; when the store refused that, they are empty, and
-// storing them whole would write empty details over the stored ones.
-bool gLoaded = false;
+// What the interview record keeps for the window.
+struct Boxes {
+    // The boxes as the case's row filled them, and whether what they hold is still to be stored
+    // because the store refused it. Only boxes whose text differs from what they showed are
+    // written back, so that a value another program stored meanwhile is not overwritten by a box
+    // nobody touched.
+    QStringList shown;
+    bool unsaved = false;
+    // The date and start-time boxes show the current date and time when the row holds none; that
+    // is stored on leaving the tab unless the row has one by then.
+    bool dateDefaulted = false;
+    bool startDefaulted = false;
+    // The boxes were filled from the case's row; when the store refused that, they are empty, and
+    // storing them whole would write empty details over the stored ones.
+    bool loaded = false;
+};
+
+Boxes& kept() { return windowPart<Boxes>(); }
 
 int indexOfBox(const char* box)
 {
@@ -134,15 +140,15 @@ void dispRespInfo()
 void clrIWInfo()
 {
     for (const char* box : kIWBoxes) ui().setText(box, QString());
-    gShown = boxTexts();
-    gUnsaved = false;
-    gLoaded = false;
-    gDateDefaulted = gStartDefaulted = false;
+    kept().shown = boxTexts();
+    kept().unsaved = false;
+    kept().loaded = false;
+    kept().dateDefaulted = kept().startDefaulted = false;
 }
 
-bool iwUnsaved() { return gUnsaved; }
+bool iwUnsaved() { return kept().unsaved; }
 
-bool iwTyped() { return !gShown.isEmpty() && boxTexts() != gShown; }
+bool iwTyped() { return !kept().shown.isEmpty() && boxTexts() != kept().shown; }
 
 void dispIWInfo()
 {
@@ -155,18 +161,18 @@ void dispIWInfo()
     vp::skipStep([&] { ui().setText("txtIWName", fieldText(rs.field("IWName"))); });
     vp::skipStep([&] {
         const QVariant d = rs.field("IWDate");
-        gDateDefaulted = blank(d);
+        kept().dateDefaulted = blank(d);
         ui().setText("txtIWDate", blank(d) ? vp::formatShortDate(now.date()) : d.toString());
     });
     vp::skipStep([&] {
         const QVariant t = rs.field("STime");
-        gStartDefaulted = blank(t);
+        kept().startDefaulted = blank(t);
         ui().setText("txtIWSTime", blank(t) ? vp::formatTimeAmPm(now.time()) : t.toString());
     });
     vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
     vp::skipStep([&] { ui().setText("txtIWETime", fieldText(rs.field("ETime"))); });
-    gShown = boxTexts();
-    gLoaded = true;
+    kept().shown = boxTexts();
+    kept().loaded = true;
 }
 
 void savIWInfo()
@@ -175,21 +181,21 @@ void savIWInfo()
     // With no case open there is nothing to store.
     if (s.gSampleID.isEmpty()) return;
     const QStringList texts = boxTexts();
-    const bool typed = texts != gShown;
+    const bool typed = texts != kept().shown;
     // A file open for viewing is not written when nothing was typed into the boxes.
     if (db().isReadOnly() && !typed) {
-        gUnsaved = false;
+        kept().unsaved = false;
         return;
     }
     // Until the row is stored, what the boxes hold is kept on screen (see the landmark tab's entry).
-    gUnsaved = true;
+    kept().unsaved = true;
     s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent"));
     vp::Recordset& rs = *s.gRsResp;
     if (rs.recordCount() == 0) {
         // The program never adds a respondent: details typed for a case another program deleted
         // have nowhere to go, and the interviewer is told so once.
-        gUnsaved = false;
-        gShown = texts;
+        kept().unsaved = false;
+        kept().shown = texts;
         if (!typed) return;
         throw vp::VError(vp::err::RecordDeleted,
                          "The case " + s.gSampleID + " is no longer in the case file " + db().path() +
@@ -198,7 +204,7 @@ void savIWInfo()
                          true);
     }
     rs.edit();
-    auto changed = [&](const char* box) { return ui().text(box) != gShown.value(indexOfBox(box)); };
+    auto changed = [&](const char* box) { return ui().text(box) != kept().shown.value(indexOfBox(box)); };
     // A box showing the current time in place of nothing stored fills the row only while it
     // still holds nothing.
     auto stillBlank = [&](const char* field) { return blank(rs.field(field)); };
@@ -209,14 +215,14 @@ void savIWInfo()
     };
     if (changed("txtID")) write("IWID", "txtID", ui().text("txtID"));
     if (changed("txtIWName")) write("IWName", "txtIWName", ui().text("txtIWName"));
-    if (changed("txtIWDate") || (gDateDefaulted && stillBlank("IWDate")))
+    if (changed("txtIWDate") || (kept().dateDefaulted && stillBlank("IWDate")))
         write("IWDate", "txtIWDate", asShortDate(ui().text("txtIWDate")));
-    if (changed("txtIWSTime") || (gStartDefaulted && stillBlank("STime")))
+    if (changed("txtIWSTime") || (kept().startDefaulted && stillBlank("STime")))
         write("STime", "txtIWSTime", asTime(ui().text("txtIWSTime")));
     if (changed("txtIWETime")) write("ETime", "txtIWETime", asTime(ui().text("txtIWETime")));
     // The landmark section's end is the time the tab is first left with the box empty.
     const QString lanEnd = ui().text("txtLanETime");
-    if (changed("txtLanETime") || (gLoaded && lanEnd.isEmpty() && stillBlank("LanETime")))
+    if (changed("txtLanETime") || (kept().loaded && lanEnd.isEmpty() && stillBlank("LanETime")))
         write("LanETime", "txtLanETime",
               lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
     const struct {
@@ -237,9 +243,9 @@ void savIWInfo()
     // What was written shows as it is stored, as it will when the case is opened again.
     for (int i = 0; i < 4; ++i)
         if (written.contains(shownAsStored[i].box)) ui().setText(shownAsStored[i].box, stored.at(i));
-    gUnsaved = false;
-    gDateDefaulted = gStartDefaulted = false;
-    gShown = boxTexts();
+    kept().unsaved = false;
+    kept().dateDefaulted = kept().startDefaulted = false;
+    kept().shown = boxTexts();
 }
 
 } // namespace vs

@@ -16,6 +16,7 @@
 #include "shell/layout/panel_fields.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 #include <sqlite3.h>
 
@@ -37,7 +38,6 @@ void endAtOnce()
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }
-Splash* gSplash = nullptr;
 } // namespace
 
 void setEndProgram(std::function<void()> end) { endHook() = std::move(end); }
@@ -194,10 +194,10 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     MainWindow& w = *p->window_;
     QObject::connect(w.cmdExit, &QAction::triggered, &w, [] { cmdExit_Click(0); });
     QObject::connect(ui().get<vp::Button>("cmdQuit1"), &QPushButton::clicked, &w, [] { cmdQuit1_Click(); });
-    w.onUnload = [] { return Form_Unload(); };
-
     p->splash_ = new Splash(&w);
-    gSplash = p->splash_;
+    // Closing the window unloads its own splash.
+    w.onUnload = [splash = QPointer<Splash>(p->splash_)] { return Form_Unload(splash); };
+
     if (mode == SplashMode::Modal) w.installEventFilter(new BuildRestAfterFirstPaint(&w));
     w.show();
     if (mode == SplashMode::Modal)
@@ -209,7 +209,6 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
 
 Program::~Program()
 {
-    gSplash = nullptr;
     window_.reset();
     resetCaseState();
     if (&windowLife() == life_.get()) setWindowLife(nullptr);
@@ -275,7 +274,7 @@ bool keptForNextTry()
 }
 } // namespace
 
-bool Form_Unload()
+bool Form_Unload(Splash* splash)
 {
     vp::UserAction action;
     Ending ending = Ending::End;
@@ -283,7 +282,7 @@ bool Form_Unload()
     // The window stays open with the work on screen, as Quit and File Exit stay.
     if (ending == Ending::Stay) return false;
     closeDatabase();
-    if (gSplash) gSplash->hide();
+    if (splash) splash->hide();
     closeExtraWindows();
     return true;
 }

@@ -42,8 +42,9 @@ private:
 };
 
 // Closing the main window: the entries settled, then the database and the workspace closed and
-// the splash unloaded. False when the window stays open with the work on screen (see cmdQuit1_Click).
-bool Form_Unload();
+// the window's `splash` unloaded. False when the window stays open with the work on screen (see
+// cmdQuit1_Click).
+bool Form_Unload(Splash* splash);
 // File, Exit: settles the entries as Quit does and ends the program, storing no end time.
 void cmdExit_Click(int index);
 // Quit on the landmark tab: settles the entries, records the end time with seconds when none is

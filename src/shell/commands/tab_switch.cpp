@@ -4,13 +4,18 @@
 #include "platform/action.h"
 #include "platform/report.h"
 #include "shell/records/domain.h"
+#include "shell/window/window_parts.h"
 
 namespace vs {
 
 namespace {
 
 // Set while a refused leave puts the tab strip back on the tab that was left.
-bool gTurningBack = false;
+struct TurningBack {
+    bool on = false;
+};
+
+bool& turningBack() { return windowPart<TurningBack>().on; }
 
 DomainTab shownTab() { return tabAt(frmMain().SSTab1().tab()); }
 
@@ -66,14 +71,14 @@ bool settleAll()
 
 void SSTab1_Click(int previousTab)
 {
-    if (gTurningBack || !caseOpen()) return;
+    if (turningBack() || !caseOpen()) return;
     const DomainTab previous = tabAt(previousTab);
     vp::UserAction action;
     // An entry OK would refuse keeps the interviewer on its tab, with everything typed.
     if (!entryAccepted(previous)) {
-        gTurningBack = true;
+        turningBack() = true;
         vp::skipStep([previousTab] { frmMain().SSTab1().setTab(previousTab); });
-        gTurningBack = false;
+        turningBack() = false;
         return;
     }
     settleTab(previous);

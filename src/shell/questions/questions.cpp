@@ -1,6 +1,7 @@
 #include "questions.h"
 
 #include "shell/window/main_window.h"
+#include "shell/window/window_parts.h"
 #include "platform/controls.h"
 #include "question_texts.h"
 
@@ -11,9 +12,23 @@ namespace vs {
 
 namespace {
 
-QPointer<QuestionWindow> gQuestion;
-QPointer<QuestionWindow> gHealth;
-std::optional<QString> gHealthQuestion; // none until a condition was chosen
+// The question windows open for the main window, and the health question they show; a new
+// main window starts with none. The windows go with the main window's life.
+struct QuestionWindows {
+    QuestionWindows() = default;
+    QuestionWindows(const QuestionWindows&) = delete;
+    QuestionWindows& operator=(const QuestionWindows&) = delete;
+    ~QuestionWindows()
+    {
+        if (question) question->close();
+        if (health) health->close();
+    }
+    QPointer<QuestionWindow> question;
+    QPointer<QuestionWindow> health;
+    std::optional<QString> healthQuestion; // none until a condition was chosen
+};
+
+QuestionWindows& windows() { return windowPart<QuestionWindows>(); }
 
 // What each tab's opening does after showing frmQuestion: its outer height, its caption and the
 // one picture made visible. The jobs window is resized only after its picture is shown.
@@ -56,15 +71,15 @@ QuestionWindow* makeHealthWindow()
     auto* w = new QuestionWindow(QuestionWindow::Style::FixedDialog, "frmHlthQ", "Health History Questions",
                                  QSize(10020, 1830), hasMainWindow() ? &frmMain() : nullptr);
     buildHealthQuestionPicture(w->form());
-    if (gHealthQuestion) w->form().setText("Label1", *gHealthQuestion, 0);
+    if (windows().healthQuestion) w->form().setText("Label1", *windows().healthQuestion, 0);
     return w;
 }
 
 void openQuestionWindow(int tab)
 {
-    closeWindow(gQuestion);
-    gQuestion = makeQuestionWindow();
-    QuestionWindow& w = *gQuestion;
+    closeWindow(windows().question);
+    windows().question = makeQuestionWindow();
+    QuestionWindow& w = *windows().question;
     w.show();
     const Opening& o = kOpenings[tab];
     if (!o.resizeLast) w.setOuterHeight(o.height);
@@ -79,17 +94,17 @@ void openQuestionWindow(int tab)
 
 void openHealthWindow()
 {
-    closeWindow(gHealth);
-    gHealth = makeHealthWindow();
-    gHealth->show();
+    closeWindow(windows().health);
+    windows().health = makeHealthWindow();
+    windows().health->show();
 }
 
 } // namespace
 
 void cmdQuestion_Click(int Index)
 {
-    if (shown(gQuestion)) return closeWindow(gQuestion);
-    if (shown(gHealth)) return closeWindow(gHealth);
+    if (shown(windows().question)) return closeWindow(windows().question);
+    if (shown(windows().health)) return closeWindow(windows().health);
     if (Index >= 0 && Index < int(std::size(kOpenings)))
         openQuestionWindow(Index);
     else if (Index == 6)
@@ -98,25 +113,25 @@ void cmdQuestion_Click(int Index)
 
 void setHealthQuestion(const QString& text)
 {
-    gHealthQuestion = text;
-    if (gHealth) gHealth->form().setText("Label1", text, 0);
+    windows().healthQuestion = text;
+    if (windows().health) windows().health->form().setText("Label1", text, 0);
 }
 
-void forgetHealthQuestion() { gHealthQuestion.reset(); }
+void forgetHealthQuestion() { windows().healthQuestion.reset(); }
 
 void closeHealthQuestions()
 {
-    if (shown(gHealth)) closeWindow(gHealth);
+    if (shown(windows().health)) closeWindow(windows().health);
 }
 
 void closeQuestionWindows()
 {
-    closeWindow(gQuestion);
-    closeWindow(gHealth);
+    closeWindow(windows().question);
+    closeWindow(windows().health);
 }
 
-QuestionWindow* frmQuestion() { return gQuestion.data(); }
-QuestionWindow* frmHlthQ() { return gHealth.data(); }
+QuestionWindow* frmQuestion() { return windows().question.data(); }
+QuestionWindow* frmHlthQ() { return windows().health.data(); }
 
 void wireQuestionButtons(vp::Form& main)
 {

@@ -14,6 +14,10 @@ WindowLife& windowLife()
     return none;
 }
 
-void setWindowLife(WindowLife* life) { gLife = life; }
+void setWindowLife(WindowLife* life)
+{
+    gLife = life;
+    setWindowParts(life ? &life->parts : nullptr);
+}
 
 } // namespace vs

@@ -235,6 +235,25 @@ TEST_F(Employment, JobCellsInsideSpellsWithoutAnEmployerTurnRed)
     clickButton("cmdCancel", 3);
 }
 
+TEST_F(Employment, AnOpenedPositionKeepsItsEndLetterRedInsideASpellWithoutAnEmployer)
+{
+    db.exec("INSERT INTO tblUnemployment (SampleID, Type, SIndex, EIndex) VALUES ('0013-002', 'Looking', 20, '22')");
+    addPosition(2, true, 22, 26, kClerk);
+    EXPECT_EQ(cell("lblEmp2T", 22).fore, ConflictRed);
+    EXPECT_EQ(cell("lblEmp2T", 26).fore, SavedBlue);
+
+    // Opened: the position shows yellow but for its end cells, which keep their background and
+    // the colour of their letters, red inside the spell and blue outside it.
+    showJob(2);
+    clickCell("lblEmp2T", 24);
+    ASSERT_TRUE(panelOpen());
+    for (int k = 23; k <= 25; ++k) EXPECT_EQ(cell("lblEmp2T", k).back, SelectYellow) << k;
+    for (int k : {22, 26}) EXPECT_EQ(cell("lblEmp2T", k).back, seasonColour(k)) << k;
+    EXPECT_EQ(cell("lblEmp2T", 22).fore, ConflictRed);
+    EXPECT_EQ(cell("lblEmp2T", 26).fore, SavedBlue);
+    clickButton("cmdCancel", 3);
+}
+
 TEST_F(Employment, PositionsOfJob14AreDrawnReopenedEditedAndDeleted)
 {
     addPosition(14, false, 40, 45, {"Driver", "Haulage", "Salary", "30000", "Year", "8", "Day", ""});

@@ -4,6 +4,7 @@
 #include "platform/action.h"
 #include "platform/report.h"
 #include "shell/records/domain.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -31,7 +32,7 @@ bool entriesAccepted()
 void enterTab(DomainTab tab)
 {
     const bool shows = !hasDomain(tab) || domain(tab).showsHeading;
-    QWidget* heading = ui().get("picHeading", 2);
+    QWidget* heading = ui().get(ctl::picHeading, 2);
     heading->setVisible(shows);
     if (shows) heading->raise();
     if (hasDomain(tab)) domain(tab).enter();

@@ -1,5 +1,6 @@
 // The parts of the starting state that are not a property of a single control description.
 #include "layout_parts.h"
+#include "shell/layout/control_names.h"
 
 namespace vs::layout {
 
@@ -34,16 +35,16 @@ void chain(QWidget*& previous, QWidget* next)
 void applyStartingState(vp::Form& f)
 {
     for (int q = 1; q <= 4; ++q)
-        f.whenMade("optNo", q, [&f, q] { f.get<vp::OptionButton>("optNo", q)->setValue(true); });
+        f.whenMade(ctl::optNo, q, [&f, q] { f.get<vp::OptionButton>(ctl::optNo, q)->setValue(true); });
     for (const ControlRef& r : kDisplayOnly) {
-        auto* box = f.get<QLineEdit>(r.name, r.index);
+        auto* box = f.byName().get<QLineEdit>(r.name, r.index);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
     }
-    for (const DisplayFormat& d : kFormats) f.get(d.box)->setProperty("displayFormat", QString(d.format));
+    for (const DisplayFormat& d : kFormats) f.byName().get(d.box)->setProperty("displayFormat", QString(d.format));
     // Nothing on the tabs works without a case; opening one enables both strips.
-    f.get("SSTab1")->setEnabled(false);
-    f.whenMade("SSTab2", [&f] { f.get("SSTab2")->setEnabled(false); });
+    f.get(ctl::SSTab1)->setEnabled(false);
+    f.whenMade(ctl::SSTab2, [&f] { f.get(ctl::SSTab2)->setEnabled(false); });
 }
 
 namespace {
@@ -54,7 +55,7 @@ void chainMade(vp::Form& f)
 {
     QWidget* previous = nullptr;
     const auto link = [&](const ControlRef& r) {
-        if (f.made(r.name, r.index)) chain(previous, f.get(r.name, r.index));
+        if (f.byName().made(r.name, r.index)) chain(previous, f.byName().get(r.name, r.index));
     };
     for (int tab = 0; tab <= 5; ++tab)
         for (const ControlRef& r : domainFocusOrder(tab)) link(r);

@@ -7,19 +7,22 @@ namespace vs::layout {
 namespace {
 
 struct DisplayFormat {
-    const char* box;
+    vp::ControlName box;
     const char* format;
 };
 
 const DisplayFormat kFormats[] = {
-    {"txtIWDate", "ddddd"},
-    {"txtIWSTime", "hh:mm AM/PM"},
-    {"txtLanETime", "hh:mm AM/PM"},
-    {"txtIWETime", "hh:mm AM/PM"},
+    {ctl::txtIWDate, "ddddd"},
+    {ctl::txtIWSTime, "hh:mm AM/PM"},
+    {ctl::txtLanETime, "hh:mm AM/PM"},
+    {ctl::txtIWETime, "hh:mm AM/PM"},
 };
 
 // The respondent's details come from the case file and are shown only.
-const ControlRef kDisplayOnly[] = {{"txtSampleID"}, {"txtName"}, {"txtAddress", 0}, {"txtAddress", 1}};
+const struct {
+    vp::ControlName box;
+    int index = -1;
+} kDisplayOnly[] = {{ctl::txtSampleID}, {ctl::txtName}, {ctl::txtAddress, 0}, {ctl::txtAddress, 1}};
 
 const ControlRef kCaseFields[] = {{"txtID"},      {"txtIWName"},   {"txtIWDate"},
                                   {"txtIWSTime"}, {"txtLanETime"}, {"txtIWETime"}};
@@ -36,12 +39,12 @@ void applyStartingState(vp::Form& f)
 {
     for (int q = 1; q <= 4; ++q)
         f.whenMade(ctl::optNo, q, [&f, q] { f.get<vp::OptionButton>(ctl::optNo, q)->setValue(true); });
-    for (const ControlRef& r : kDisplayOnly) {
-        auto* box = f.byName().get<QLineEdit>(r.name, r.index);
+    for (const auto& r : kDisplayOnly) {
+        auto* box = f.get<QLineEdit>(r.box, r.index);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
     }
-    for (const DisplayFormat& d : kFormats) f.byName().get(d.box)->setProperty("displayFormat", QString(d.format));
+    for (const DisplayFormat& d : kFormats) f.get(d.box)->setProperty("displayFormat", QString(d.format));
     // Nothing on the tabs works without a case; opening one enables both strips.
     f.get(ctl::SSTab1)->setEnabled(false);
     f.whenMade(ctl::SSTab2, [&f] { f.get(ctl::SSTab2)->setEnabled(false); });

@@ -138,14 +138,14 @@ void CaseProgram::selectTab(int tab)
 
 void CaseProgram::clickCell(const QString& row, int k)
 {
-    vp::CellRow* r = vs::ui().row(row);
+    vp::CellRow* r = vs::ui().byName().row(row);
     QTest::mouseClick(r, Qt::LeftButton, {}, r->cellCentre(k));
     QCoreApplication::processEvents();
 }
 
 void CaseProgram::clickButton(const QString& name, int index)
 {
-    vs::ui().get<QAbstractButton>(name, index)->click();
+    vs::ui().byName().get<QAbstractButton>(name, index)->click();
     QCoreApplication::processEvents();
 }
 

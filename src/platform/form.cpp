@@ -23,18 +23,18 @@ void Form::add(QWidget* w, const QString& name, int index)
     controls_.insert(full, w);
 }
 
-CellRow* Form::row(const QString& name) const
+CellRow* Form::rowNamed(const QString& name) const
 {
     const QChar* text = name.constData();
     RowSeen& seen = rowsSeen_[(quintptr(text) >> 4) % rowsSeen_.size()];
     if (seen.row && seen.name.constData() == text && seen.name.size() == name.size()) return seen.row;
-    CellRow* found = get<CellRow>(name);
+    CellRow* found = getNamed<CellRow>(name, -1);
     seen = RowSeen{name, found};
     rowsSeenAny_ = true;
     return found;
 }
 
-bool Form::has(const QString& name, int index) const
+bool Form::hasNamed(const QString& name, int index) const
 {
     const QString full = controlName(name, index);
     return controls_.contains(full) || deferredNames_.contains(full);
@@ -58,7 +58,7 @@ QWidget* Form::container(const QString& ref) const
 {
     if (ref.isEmpty()) return window_;
     const int colon = ref.indexOf(':');
-    if (colon > 0) return get<TabStrip>(ref.left(colon))->page(ref.mid(colon + 1).toInt());
+    if (colon > 0) return getNamed<TabStrip>(ref.left(colon), -1)->page(ref.mid(colon + 1).toInt());
     return lookup(ref, -1);
 }
 
@@ -218,7 +218,7 @@ void Form::whenBuilt(const QString& container, std::function<void()> step, const
     for (const QString& n : names) deferredNames_.insert(n, i);
 }
 
-void Form::whenMade(const QString& name, int index, std::function<void()> step, const QStringList& names)
+void Form::whenMadeNamed(const QString& name, int index, std::function<void()> step, const QStringList& names)
 {
     const auto it = deferredNames_.constFind(controlName(name, index));
     if (it == deferredNames_.constEnd()) {

@@ -2,6 +2,7 @@
 // Controls reached by name and element, and the builder that makes a window's controls from
 // tables of control descriptions.
 #include "cellrow.h"
+#include "control_name.h"
 #include "controls.h"
 #include "error.h"
 #include "tabstrip.h"
@@ -76,23 +77,33 @@ public:
     QWidget* window() const { return window_; }
 
     void add(QWidget* w, const QString& name, int index = -1);
-    bool has(const QString& name, int index = -1) const;
+    bool has(const ControlName& name, int index = -1) const { return hasNamed(name.name(), index); }
 
+    // The control, as the kind its name tells. A missing element raises VError.
+    template <class T>
+    T* get(const Control<T>& name, int index = -1) const
+    {
+        return getNamed<T>(name.name(), index);
+    }
     // The control, cast to T. A missing element raises VError, as does one of another kind.
     template <class T = QWidget>
-    T* get(const QString& name, int index = -1) const
+    T* get(const ControlName& name, int index = -1) const
     {
-        QWidget* w = lookup(name, index);
-        if (auto* t = qobject_cast<T*>(w)) return t;
-        throw VError(err::TypeMismatch, "Type mismatch: " + controlName(name, index));
+        return getNamed<T>(name.name(), index);
     }
-    // Calendar rows are looked up per cell while drawing: a name given again as the very same
-    // string (a constant list of rows) is answered from a small table without hashing.
-    CellRow* row(const QString& name) const;
+    // Calendar rows are looked up per cell while drawing: a name given again (a constant) is
+    // answered from a small table without hashing.
+    CellRow* row(const Control<CellRow>& name) const { return rowNamed(name.name()); }
 
     // Text of any text-holding control.
-    QString text(const QString& name, int index = -1) const { return textOf(lookup(name, index)); }
-    void setText(const QString& name, const QString& value, int index = -1) { setTextOf(lookup(name, index), value); }
+    QString text(const ControlName& name, int index = -1) const { return textOf(lookup(name.name(), index)); }
+    void setText(const ControlName& name, const QString& value, int index = -1)
+    {
+        setTextOf(lookup(name.name(), index), value);
+    }
+
+    // The same controls looked up by a name given as text (names read from data; tests).
+    class ByName byName() const;
 
     QWidget* build(const ControlSpec& spec);
     void build(std::span<const ControlSpec> specs);
@@ -112,15 +123,30 @@ public:
     void whenBuilt(const QString& container, std::function<void()> step, const QStringList& names = {});
     // A step run once the named control exists (at once if it does); `names` are the controls
     // the step makes, found through it.
-    void whenMade(const QString& name, int index, std::function<void()> step, const QStringList& names = {});
-    void whenMade(const QString& name, std::function<void()> step) { whenMade(name, -1, std::move(step)); }
+    void whenMade(const ControlName& name, int index, std::function<void()> step, const QStringList& names = {})
+    {
+        whenMadeNamed(name.name(), index, std::move(step), names);
+    }
+    void whenMade(const ControlName& name, std::function<void()> step) { whenMade(name, -1, std::move(step)); }
     // Whether the named control exists now, without building it.
-    bool made(const QString& name, int index = -1) const { return controls_.contains(controlName(name, index)); }
+    bool made(const ControlName& name, int index = -1) const { return madeNamed(name.name(), index); }
     bool isBuilt(const QString& container) const;
     void buildNow(const QString& container) const;
     void buildAll() const;
 
 private:
+    friend class ByName;
+    template <class T>
+    T* getNamed(const QString& name, int index) const
+    {
+        QWidget* w = lookup(name, index);
+        if (auto* t = qobject_cast<T*>(w)) return t;
+        throw VError(err::TypeMismatch, "Type mismatch: " + controlName(name, index));
+    }
+    CellRow* rowNamed(const QString& name) const;
+    bool hasNamed(const QString& name, int index) const;
+    bool madeNamed(const QString& name, int index) const { return controls_.contains(controlName(name, index)); }
+    void whenMadeNamed(const QString& name, int index, std::function<void()> step, const QStringList& names);
     QWidget* lookup(const QString& name, int index) const;
     bool buildDeferred(const QString& fullName) const;
     QWidget* window_;
@@ -139,5 +165,47 @@ private:
     mutable std::array<RowSeen, 64> rowsSeen_{};
     mutable bool rowsSeenAny_ = false;
 };
+
+// A form's controls looked up by a name given as text: for names read from data (the layout
+// tables, a row name stored with a row) and for tests, which check the names themselves. Program
+// code names a control through its constant (vs::ctl) and the Form itself.
+class ByName {
+public:
+    ByName(Form& form) : form_(&form) {} // a Form is looked into by name on purpose
+
+    template <class T = QWidget>
+    T* get(const QString& name, int index = -1) const
+    {
+        return form_->getNamed<T>(name, index);
+    }
+    CellRow* row(const QString& name) const { return form_->rowNamed(name); }
+    QString text(const QString& name, int index = -1) const { return textOf(form_->lookup(name, index)); }
+    void setText(const QString& name, const QString& value, int index = -1) const
+    {
+        setTextOf(form_->lookup(name, index), value);
+    }
+    bool has(const QString& name, int index = -1) const { return form_->hasNamed(name, index); }
+    bool made(const QString& name, int index = -1) const { return form_->madeNamed(name, index); }
+    void whenMade(const QString& name, int index, std::function<void()> step, const QStringList& names = {}) const
+    {
+        form_->whenMadeNamed(name, index, std::move(step), names);
+    }
+    void whenMade(const QString& name, std::function<void()> step) const { whenMade(name, -1, std::move(step)); }
+
+    // The form itself, for what is not a lookup by name.
+    Form& form() const { return *form_; }
+    operator Form&() const { return *form_; }
+    QWidget* window() const { return form_->window(); }
+    QWidget* container(const QString& ref) const { return form_->container(ref); }
+    bool isBuilt(const QString& container) const { return form_->isBuilt(container); }
+    void buildNow(const QString& container) const { form_->buildNow(container); }
+    void buildAll() const { form_->buildAll(); }
+    int size() const { return form_->size(); }
+
+private:
+    Form* form_;
+};
+
+inline ByName Form::byName() const { return ByName(const_cast<Form&>(*this)); }
 
 } // namespace vp

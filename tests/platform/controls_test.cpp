@@ -395,7 +395,7 @@ TEST(Picture, ControlsBuiltIntoADisabledContainerAreBlockedToo)
     EXPECT_EQ(pressed.count(), 0);
     EXPECT_TRUE(button->isEnabled());
 
-    form.get<vp::Picture>("picHlth", 0)->setEnabledFlag(true);
+    form.byName().get<vp::Picture>("picHlth", 0)->setEnabledFlag(true);
     userClick(button);
     EXPECT_EQ(pressed.count(), 1);
 }
@@ -455,12 +455,12 @@ TEST(Form, ArrayElementsAreNamedWithTheirIndexAndAMissingOneRaisesACatchableErro
                                                .caption = ""});
     EXPECT_EQ(year->objectName(), "txtYear(3)");
     EXPECT_EQ(vp::controlName("txtYear", 3), "txtYear(3)");
-    EXPECT_EQ(form.get<vp::TextBox>("txtYear", 3), year);
+    EXPECT_EQ(form.byName().get<vp::TextBox>("txtYear", 3), year);
 
-    EXPECT_EQ(errorOf([&] { form.get("txtYear", 4); }), vp::err::ControlArrayElementMissing);
-    EXPECT_EQ(errorOf([&] { form.get("txtYear"); }), vp::err::ObjectNotSet);
-    EXPECT_EQ(errorOf([&] { form.get<vp::ComboList>("txtYear", 3); }), vp::err::TypeMismatch);
-    EXPECT_EQ(errorOf([&] { form.text("txtYear", 4); }), vp::err::ControlArrayElementMissing);
+    EXPECT_EQ(errorOf([&] { form.byName().get("txtYear", 4); }), vp::err::ControlArrayElementMissing);
+    EXPECT_EQ(errorOf([&] { form.byName().get("txtYear"); }), vp::err::ObjectNotSet);
+    EXPECT_EQ(errorOf([&] { form.byName().get<vp::ComboList>("txtYear", 3); }), vp::err::TypeMismatch);
+    EXPECT_EQ(errorOf([&] { form.byName().text("txtYear", 4); }), vp::err::ControlArrayElementMissing);
 }
 
 TEST(Report, AFailedStepIsReportedInACriticalBoxAndASkippedOneSilently)
@@ -470,7 +470,7 @@ TEST(Report, AFailedStepIsReportedInACriticalBoxAndASkippedOneSilently)
     vp::Form form(&window);
     QString errText;
 
-    EXPECT_FALSE(vp::reportStep("Error-dispStartDate!", errText, [&] { form.get("txtYear", 3); }));
+    EXPECT_FALSE(vp::reportStep("Error-dispStartDate!", errText, [&] { form.byName().get("txtYear", 3); }));
     ASSERT_EQ(services.boxes().shown.size(), 1u);
     const vt::ShownBox& box = services.boxes().shown[0];
     EXPECT_EQ(box.text, "340 - Control array element '3' doesn't exist.  Click OK to continue.");
@@ -480,7 +480,7 @@ TEST(Report, AFailedStepIsReportedInACriticalBoxAndASkippedOneSilently)
     EXPECT_EQ(errText, box.text);
 
     EXPECT_TRUE(vp::reportStep("Error-dispStartDate!", errText, [] {}));
-    EXPECT_FALSE(vp::skipStep([&] { form.get("txtYear", 3); }));
+    EXPECT_FALSE(vp::skipStep([&] { form.byName().get("txtYear", 3); }));
     EXPECT_TRUE(vp::skipStep([] {}));
     EXPECT_EQ(services.boxes().shown.size(), 1u) << "only the reported failure shows a box";
 }

@@ -17,7 +17,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    vp::Form& f() { return vs::ui(); }
+    vp::ByName f() { return vs::ui(); }
     vs::MainWindow& w() { return vs::frmMain(); }
     ScriptedMessages& boxes() { return services.boxes(); }
 

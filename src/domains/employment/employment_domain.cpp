@@ -9,6 +9,7 @@
 #include "shell/window/window_parts.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -40,7 +41,7 @@ constexpr int kBottomLane = 2;
 void restoreMarkerCells(const SpellCells& insideSpell)
 {
     for (const bool top : {true, false}) {
-        vp::CellRow* lane = ui().row(jobLane(cs().gJobNum, top));
+        vp::CellRow* lane = ui().row(ctl::jobLane(cs().gJobNum, top));
         for (int c = 1; c <= vp::kCells; ++c) {
             const vp::Cell& cell = lane->cell(c);
             if (cell.back != CellColour::SelectYellow || cell.tag.isEmpty()) continue;
@@ -59,7 +60,7 @@ MarkRules laneRules()
     // and its number handed to the new row.
     r.beforeAdd = [](const MarkRow& row) {
         const NextPosition next = nextPosition(row.number);
-        ui().setText("txtEmp", next.employer, 0);
+        ui().setText(ctl::txtEmp, next.employer, 0);
         return next.number;
     };
     r.fillNewRow = [](const MarkRow& row, vp::Recordset& rs, int position) {
@@ -81,7 +82,7 @@ MarkRules laneRules()
 
 void registerEmployment()
 {
-    Domain d(DomainTab::Employment, "picEmp", "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
+    Domain d(DomainTab::Employment, ctl::picEmp, "tblEmployment", &CaseState::gRsEmp, &CaseState::gEmpEIdx, "Emp");
     d.afterOpen = [] { restoreMarkerCells(windowPart<DrawnLanes>().insideSpell); };
     // A position is looked for among its job's rows only.
     d.caseQuery = [] {
@@ -89,8 +90,8 @@ void registerEmployment()
             "tblEmployment", "SampleID=? AND JobNum=?", {cs().gSampleID, QString::number(cs().gJobNum)}, {}};
     };
     for (const LaneTitles& t : kLaneTitles) {
-        d.rows.emplace_back(jobLane(t.job, true), t.top, t.job, kTopLane);
-        d.rows.emplace_back(jobLane(t.job, false), t.bottom, t.job, kBottomLane);
+        d.rows.emplace_back(ctl::jobLane(t.job, true), t.top, t.job, kTopLane);
+        d.rows.emplace_back(ctl::jobLane(t.job, false), t.bottom, t.job, kBottomLane);
     }
     d.rules = laneRules();
     d.drawRows = dispEmpTimeLine;

@@ -9,13 +9,14 @@
 #include "platform/controls.h"
 #include "shell/window/window_parts.h"
 #include "platform/report.h"
+#include "shell/layout/control_names.h"
 
 #include <array>
 
 namespace vs {
 
 namespace {
-const QStringList kCueRows = {"lblEmpPre4", "lblEmpPre5", "lblEmpPre6"};
+constexpr vp::Control<vp::CellRow> kCueRows[] = {ctl::lblEmpPre4, ctl::lblEmpPre5, ctl::lblEmpPre6};
 
 // A caption of n cells is n × 165 twips wide: each cell's width, not its 160-twip pitch.
 constexpr int kCaptionCell = 165;
@@ -23,14 +24,14 @@ constexpr int kCaptionCell = 165;
 constexpr int kHeaderFirstCell = 34;
 constexpr int kHeaderLastCell = 39;
 
-vp::Label* header(int job) { return ui().get<vp::Label>("Label4", job); }
+vp::Label* header(int job) { return ui().get<vp::Label>(ctl::Label4, job); }
 
 // The job a stored number names, 0 for one without lanes (above 18, or not a whole number).
 int jobOf(const QVariant& v) { return storedRowNumber(v, kJobs); }
 
 void drawPosition(vp::Recordset& rs, const StoredPeriod& p, int job, bool top)
 {
-    vp::CellRow* lane = ui().row(jobLane(job, top));
+    vp::CellRow* lane = ui().row(ctl::jobLane(job, top));
     for (int c = p.span.first; c <= p.span.last; ++c) {
         if (c == p.start || c == p.end) continue;
         drawSavedPeriod(*lane, {c, c}, p.key, p.rowId);
@@ -48,7 +49,7 @@ void drawPosition(vp::Recordset& rs, const StoredPeriod& p, int job, bool top)
         if (!marker.isNull()) lane->setCaption(c, marker.toString());
     }
 
-    vp::CellRow* cap = ui().row(jobCaptionRow(job, top));
+    vp::CellRow* cap = ui().row(ctl::jobCaptionRow(job, top));
     const int at = p.span.first;
     cap->setCellWidth(at, (p.span.last - p.span.first) * kCaptionCell + kCaptionCell);
     cap->setCellVisible(at, true);
@@ -104,9 +105,9 @@ void clrEmpTimeLine()
     for (int job = 1; job <= kJobs; ++job) {
         for (const bool top : {true, false}) {
             // Caption elements keep their place, size and visibility; only their text goes.
-            vp::CellRow* cap = ui().row(jobCaptionRow(job, top));
+            vp::CellRow* cap = ui().row(ctl::jobCaptionRow(job, top));
             for (int c = 1; c <= vp::kCells; ++c) cap->setCaption(c, QString());
-            const QString lane = jobLane(job, top);
+            const vp::Control<vp::CellRow>& lane = ctl::jobLane(job, top);
             clearBarRow(*ui().row(lane));
             dropPendingStart(lane);
         }

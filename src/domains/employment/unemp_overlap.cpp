@@ -5,6 +5,7 @@
 #include "shell/drawing/cell_drawing.h"
 #include "shell/records/timeline.h"
 #include "shell/state/case_state.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -12,7 +13,8 @@ void markUnempOverlap(SpellCells& inside)
 {
     inside.reset();
     std::vector<vp::CellRow*> lanes;
-    for (const QString& name : allJobLanes()) lanes.push_back(ui().row(name));
+    for (int job = 1; job <= kJobs; ++job)
+        for (const bool top : {true, false}) lanes.push_back(ui().row(ctl::jobLane(job, top)));
 
     // A recordset of its own: a spell pending on the no-employer tab is not dropped by a redraw
     // of the jobs. The spells are read as their own tab reads them, so a spell that cannot be

@@ -8,6 +8,7 @@
 #include "shell/records/domain.h"
 #include "platform/action.h"
 #include "platform/report.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -32,8 +33,8 @@ void enterHealth()
     if (!readable && hlthQShownForCase()) return vp::throwIfRefused();
     for (int q = 1; q <= 4; ++q) inner.setTabEnabledFlag(q, false);
     for (int q = 1; q <= 4; ++q) {
-        f.get<vp::OptionButton>("optYes", q)->setValue(false);
-        f.get<vp::OptionButton>("optNo", q)->setValue(false);
+        f.get<vp::OptionButton>(ctl::optYes, q)->setValue(false);
+        f.get<vp::OptionButton>(ctl::optNo, q)->setValue(false);
     }
     if (caseOpen()) dispHlthQ();
 }
@@ -56,7 +57,7 @@ bool leaveHealth()
     QString errText;
     const bool kept = vp::reportStep("Error-SSTab1_Click!", errText, keepHlthQ);
     if (!settled) return false;
-    ui().get("Picture2", 12)->setVisible(false);
+    ui().get(ctl::Picture2, 12)->setVisible(false);
     return kept;
 }
 
@@ -77,7 +78,7 @@ void clearHealth()
 
 void registerHealth()
 {
-    Domain d(kHealth, "picHlth", "tblHealth", &CaseState::gRsHlth, &CaseState::gHlthEIdx, "Hlth");
+    Domain d(kHealth, ctl::picHlth, "tblHealth", &CaseState::gRsHlth, &CaseState::gHlthEIdx, "Hlth");
     d.withDuration = false;
     d.endReadAsStart = true;
     // An event is opened among the chosen condition's events of the clicked row's type.

@@ -10,6 +10,7 @@
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -18,8 +19,8 @@ namespace {
 // Indexed by the question's number less one, which is also the condition tab's less one.
 const HealthCondition& condition(int q) { return kHealthConditions[q - 1]; }
 
-vp::OptionButton* yes(int q) { return ui().get<vp::OptionButton>("optYes", q); }
-vp::OptionButton* no(int q) { return ui().get<vp::OptionButton>("optNo", q); }
+vp::OptionButton* yes(int q) { return ui().get<vp::OptionButton>(ctl::optYes, q); }
+vp::OptionButton* no(int q) { return ui().get<vp::OptionButton>(ctl::optNo, q); }
 
 bool answered(int q) { return yes(q)->value() || no(q)->value(); }
 
@@ -146,9 +147,9 @@ void SSTab2_Click(int previousTab)
         }
         if (inner.tab() == 0) {
             closeHealthQuestions();
-            f.get("picHlth", 2)->setVisible(false);
+            f.get(ctl::picHlth, 2)->setVisible(false);
             dispHlthQ();
-            f.get("Picture2", 12)->setVisible(false);
+            f.get(ctl::Picture2, 12)->setVisible(false);
             return;
         }
         // A condition is shown whole or not at all: its events are read before anything of it
@@ -158,9 +159,9 @@ void SSTab2_Click(int previousTab)
         if (!vp::reportStep("Error-dispHlthTimeLine!", errText, [&] { readConditionEvents(c.code); }))
             return turnBack(previousTab);
         closeHealthQuestions();
-        f.get("picHlth", 2)->setVisible(true);
-        f.setText("Label1", c.title, 6);
-        f.get("Picture2", 12)->setVisible(true);
+        f.get(ctl::picHlth, 2)->setVisible(true);
+        f.setText(ctl::Label1, c.title, 6);
+        f.get(ctl::Picture2, 12)->setVisible(true);
         cs().gHlthDiag = c.code;
         setHealthQuestion(QString("When did a doctor first tell you that ") + c.ending);
         dispHlthTimeLine();
@@ -170,16 +171,16 @@ void SSTab2_Click(int previousTab)
 void wireHealthQuestions()
 {
     // The health page is built when first needed; its controls are wired then.
-    ui().whenMade("SSTab2", [] {
+    ui().whenMade(ctl::SSTab2, [] {
         vp::Form& f = ui();
         vp::TabStrip& inner = frmMain().SSTab2();
         QObject::connect(&inner, &vp::TabStrip::tabChanged, &inner, [](int previous) { SSTab2_Click(previous); });
         // An answer opens or closes its condition's tab at once; nothing is stored here.
         for (int q = 1; q <= 4; ++q) {
-            QObject::connect(f.get<vp::OptionButton>("optYes", q), &QAbstractButton::toggled, &inner, [q](bool on) {
+            QObject::connect(f.get<vp::OptionButton>(ctl::optYes, q), &QAbstractButton::toggled, &inner, [q](bool on) {
                 if (on) frmMain().SSTab2().setTabEnabledFlag(q, true);
             });
-            QObject::connect(f.get<vp::OptionButton>("optNo", q), &QAbstractButton::toggled, &inner, [q](bool on) {
+            QObject::connect(f.get<vp::OptionButton>(ctl::optNo, q), &QAbstractButton::toggled, &inner, [q](bool on) {
                 if (on) frmMain().SSTab2().setTabEnabledFlag(q, false);
             });
         }

@@ -4,6 +4,7 @@
 #include "shell/window/main_window.h"
 #include "shell/layout/domain_tab.h"
 #include "platform/geometry.h"
+#include "shell/layout/control_names.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,16 +29,16 @@ void showAnswerBox(const MarkRow& r)
     cs().gHlthType = h.type;
     vp::Form& f = ui();
     const bool symptom = h.prompt == nullptr;
-    f.get("picHlth", 3)->setVisible(symptom);
-    QWidget* count = f.get("picHlth", 4);
+    f.get(ctl::picHlth, 3)->setVisible(symptom);
+    QWidget* count = f.get(ctl::picHlth, 4);
     count->setVisible(!symptom);
-    QWidget* prompt = f.get("Label2");
+    QWidget* prompt = f.get(ctl::Label2);
     if (symptom) {
         prompt->setVisible(false);
         return;
     }
     vp::setTwipsTop(count, kCountBoxTop);
-    f.setText("Label2", QString(h.prompt) + "If so how many?");
+    f.setText(ctl::Label2, QString(h.prompt) + "If so how many?");
     prompt->setVisible(true);
 }
 
@@ -47,7 +48,7 @@ std::vector<MarkRow> healthMarkRows()
 {
     std::vector<MarkRow> rows;
     for (const HealthEvent& h : kHealthEvents) {
-        MarkRow r(h.row, QString("Error-") + h.row + "_Click!");
+        MarkRow r(h.row, "Error-" + h.row.name() + "_Click!");
         r.type = h.type;
         rows.push_back(r);
     }
@@ -62,7 +63,7 @@ MarkRules healthMarkRules()
     for (const HealthCondition& c : kHealthConditions) rules.openColours.push_back(*conditionColour(c.code));
     rules.oneClick = true;
     rules.hideBarOnOpen = true;
-    rules.focusAfterEnd = "txtDay"; // the start day: the event's only cell is its start
+    rules.focusAfterEnd = ctl::txtDay; // the start day: the event's only cell is its start
     rules.beforeClick = showAnswerBox;
     // A count row's new cell shows its letter at once.
     rules.paintStart = [](const MarkRow& r, vp::CellRow& cells, int cell) {
@@ -73,7 +74,7 @@ MarkRules healthMarkRules()
     };
     // The end of an event is its start: the end group stays closed from the first mark on.
     rules.beforeAdd = [](const MarkRow&) {
-        ui().get("picEnd", kHealthPanel)->setEnabled(false);
+        ui().get(ctl::picEnd, kHealthPanel)->setEnabled(false);
         return 0;
     };
     rules.fillNewRow = [](const MarkRow&, vp::Recordset& rs, int) {
@@ -86,15 +87,17 @@ MarkRules healthMarkRules()
 void wireHealthEndFields()
 {
     // The health page is built when first needed; its fields are wired then.
-    ui().whenMade("txtYear", kHealthPanel, [] {
+    ui().whenMade(ctl::txtYear, kHealthPanel, [] {
         vp::Form& f = ui();
-        for (const auto& [start, end] : {std::pair{"txtYear", "txtYear1"}, std::pair{"txtDay", "txtDay1"}}) {
+        for (const auto& [start, end] :
+             {std::pair{ctl::txtYear, ctl::txtYear1}, std::pair{ctl::txtDay, ctl::txtDay1}}) {
             auto* from = f.get<QLineEdit>(start, kHealthPanel);
             auto* to = f.get<QLineEdit>(end, kHealthPanel);
             QObject::connect(from, &QLineEdit::textChanged, to,
                              [s = start, e = end] { ui().setText(e, ui().text(s, kHealthPanel), kHealthPanel); });
         }
-        for (const auto& [start, end] : {std::pair{"cboMonth", "cboMonth1"}, std::pair{"cbo3rd", "cbo3rd1"}}) {
+        for (const auto& [start, end] :
+             {std::pair{ctl::cboMonth, ctl::cboMonth1}, std::pair{ctl::cbo3rd, ctl::cbo3rd1}}) {
             auto* from = f.get<QComboBox>(start, kHealthPanel);
             auto* to = f.get<QComboBox>(end, kHealthPanel);
             QObject::connect(from, &QComboBox::currentIndexChanged, to, [to](int i) { to->setCurrentIndex(i); });

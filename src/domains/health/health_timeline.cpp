@@ -34,9 +34,10 @@ const HealthEvent* eventOfType(const QString& type)
     return nullptr;
 }
 
-const QStringList& healthCueRows()
+CueRows healthCueRows()
 {
-    static const QStringList rows = {"lblHlthPre1", "lblHlthPre2", "lblHlthPre3", "lblHlthPre4"};
+    static constexpr vp::Control<vp::CellRow> rows[] = {ctl::lblHlthPre1, ctl::lblHlthPre2, ctl::lblHlthPre3,
+                                                        ctl::lblHlthPre4};
     return rows;
 }
 
@@ -119,10 +120,10 @@ void dispHlthPreview()
         // Symptoms on the first two rows, the other events on the last two; a second event starting
         // in the same cell goes one row down, a third overwrites the second.
         const bool symptom = type.toString() == "S";
-        const QString& first = healthCueRows().at(symptom ? 0 : 2);
-        const QString& second = healthCueRows().at(symptom ? 1 : 3);
-        const QString target = ui().row(first)->cell(start).visible ? second : first;
-        showCueCell({target}, start, eventCaption(*rs, true));
+        const vp::Control<vp::CellRow>& first = healthCueRows()[symptom ? 0 : 2];
+        const vp::Control<vp::CellRow>& second = healthCueRows()[symptom ? 1 : 3];
+        const vp::Control<vp::CellRow>& target = ui().row(first)->cell(start).visible ? second : first;
+        showCueCell({&target, 1}, start, eventCaption(*rs, true));
         ui().row(target)->setBack(start, *colour);
     }
     undrawn.tell();

@@ -3,6 +3,7 @@
 // in each cell's tag, and the start cells of all the case's events on the four cue rows.
 #include "shell/layout/health_kinds.h"
 #include "platform/controls.h"
+#include "shell/drawing/cell_drawing.h"
 
 #include <QStringList>
 #include <optional>
@@ -12,7 +13,7 @@ namespace vs {
 // The kind of event a stored Type stands for, spelled exactly so; none for any other.
 const HealthEvent* eventOfType(const QString& type);
 // The four cue rows.
-const QStringList& healthCueRows();
+CueRows healthCueRows();
 // The colour of a condition's code (`kHealthConditions`); none for any other text.
 std::optional<vp::Colour> conditionColour(const QString& diagnose);
 

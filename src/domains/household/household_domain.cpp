@@ -6,6 +6,7 @@
 #include "shell/drawing/cell_drawing.h"
 #include "shell/records/domain.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -41,20 +42,20 @@ void keepMarkerCells()
 // Names and ages of the member's first period, in the boxes of the new period.
 void prefillMember()
 {
-    ui().setText("cboSMarker", "X", kPanel);
-    ui().setText("cboEMarker", "X", kPanel);
+    ui().setText(ctl::cboSMarker, "X", kPanel);
+    ui().setText(ctl::cboEMarker, "X", kPanel);
     getHHName();
     const CaseState& s = cs();
-    ui().setText("txtHH", s.gHHFName, 0);
-    ui().setText("txtHH", s.gHHLName, 1);
-    ui().setText("txtHH", QString::number(s.gHHAge), 2);
-    ui().setText("txtHH", QString::number(s.gHHCurAge), 3);
+    ui().setText(ctl::txtHH, s.gHHFName, 0);
+    ui().setText(ctl::txtHH, s.gHHLName, 1);
+    ui().setText(ctl::txtHH, QString::number(s.gHHAge), 2);
+    ui().setText(ctl::txtHH, QString::number(s.gHHCurAge), 3);
 }
 } // namespace
 
 void registerHousehold()
 {
-    Domain d(kHousehold, "picHH", "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
+    Domain d(kHousehold, ctl::picHH, "tblHHComposition", &CaseState::gRsHH, &CaseState::gHHEIdx, "HH");
     // A period is looked for among its own member's periods, the member number read as the
     // drawing reads it.
     d.matches = [](const vp::Recordset& rs) { return memberOf(rs.field("PerNum")) == cs().gPerNum; };

@@ -6,6 +6,7 @@
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "shell/window/window_parts.h"
+#include "shell/layout/control_names.h"
 
 #include <QHash>
 #include <algorithm>
@@ -13,7 +14,7 @@
 namespace vs {
 
 namespace {
-const QStringList kCueRows = {"lblHHPre3", "lblHHPre4", "lblHHPre5"};
+constexpr vp::Control<vp::CellRow> kCueRows[] = {ctl::lblHHPre3, ctl::lblHHPre4, ctl::lblHHPre5};
 constexpr int kMembers = 20;
 
 // The background a marker letter was drawn over, keyed by member × 100 + cell; kept with the window.
@@ -56,7 +57,7 @@ int memberOf(const QVariant& perNum) { return storedRowNumber(perNum, kMembers);
 
 vp::Colour markerBack(int m, int cell) { return markerBacks().value(m * 100 + cell, seasonColour(cell)); }
 
-QString memberRow(int m) { return "lblHH" + QString::number(m); }
+const vp::Control<vp::CellRow>& memberRow(int m) { return ctl::memberRow(m); }
 
 QString cueText(const QVariant& first, const QVariant& last, const QVariant& marker)
 {
@@ -80,7 +81,7 @@ void dispHHTimeLine()
                          for (int c = from; c <= to; ++c) paintKeyed(row, c, p.key, p.rowId);
                          paintEnd(m, row, p.start, sMarker, p.key, p.rowId);
                          paintEnd(m, row, p.end, eMarker, p.key, p.rowId);
-                         auto* header = ui().get<vp::Label>("lblRes", m);
+                         auto* header = ui().get<vp::Label>(ctl::lblRes, m);
                          header->setCaption(text(first) + " " + text(last));
                          header->setForeColour(CellColour::SavedBlue);
                      }
@@ -99,7 +100,7 @@ void clrHHTimeLine()
     markerBacks().clear();
     hideCueRows(kCueRows);
     for (int m = 1; m <= kMembers; ++m) {
-        auto* header = ui().get<vp::Label>("lblRes", m);
+        auto* header = ui().get<vp::Label>(ctl::lblRes, m);
         header->setForeColour(0);
         header->setCaption("Residence# " + QString::number(m));
     }

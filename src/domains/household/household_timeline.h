@@ -2,6 +2,7 @@
 // The twenty member rows of the household tab with their headers, and the household cue rows of
 // the employment, no-employer and time-away tabs.
 #include "platform/controls.h"
+#include "shell/layout/control_names.h"
 
 #include <QString>
 #include <QVariant>
@@ -20,7 +21,7 @@ vp::Colour markerBack(int m, int cell);
 int memberOf(const QVariant& perNum);
 
 // The member row of member `m` ("lblHH3").
-QString memberRow(int m);
+const vp::Control<vp::CellRow>& memberRow(int m);
 // The text a household cue cell shows: "First Last, marker".
 QString cueText(const QVariant& first, const QVariant& last, const QVariant& marker);
 

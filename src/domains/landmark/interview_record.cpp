@@ -5,17 +5,20 @@
 #include "shell/window/window_parts.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <iterator>
 
 namespace vs {
 
 namespace {
 
-const char* kIWBoxes[] = {"txtID", "txtIWName", "txtIWDate", "txtIWSTime", "txtLanETime", "txtIWETime"};
+const vp::ControlName kIWBoxes[] = {ctl::txtID,      ctl::txtIWName,   ctl::txtIWDate,
+                                    ctl::txtIWSTime, ctl::txtLanETime, ctl::txtIWETime};
 
 // What the interview record keeps for the window.
 struct Boxes {
@@ -36,17 +39,17 @@ struct Boxes {
 
 Boxes& kept() { return windowPart<Boxes>(); }
 
-int indexOfBox(const char* box)
+int indexOfBox(const vp::ControlName& box)
 {
     for (int i = 0; i < int(std::size(kIWBoxes)); ++i)
-        if (qstrcmp(kIWBoxes[i], box) == 0) return i;
+        if (kIWBoxes[i] == box) return i;
     return -1;
 }
 
 QStringList boxTexts()
 {
     QStringList texts;
-    for (const char* box : kIWBoxes) texts << ui().text(box);
+    for (const vp::ControlName& box : kIWBoxes) texts << ui().text(box);
     return texts;
 }
 
@@ -127,19 +130,19 @@ void dispRespInfo()
         found = !rs->noMatch();
     });
     if (!found) return;
-    vp::skipStep([&] { ui().setText("txtSampleID", fieldText(rs->field("SampleID"))); });
+    vp::skipStep([&] { ui().setText(ctl::txtSampleID, fieldText(rs->field("SampleID"))); });
     // Empty parts show as empty text: nothing of the previous case stays on screen.
-    vp::skipStep([&] { ui().setText("txtName", (part(*rs, "FName") + " " + part(*rs, "LName")).trimmed()); });
-    vp::skipStep([&] { ui().setText("txtAddress", part(*rs, "Address"), 0); });
+    vp::skipStep([&] { ui().setText(ctl::txtName, (part(*rs, "FName") + " " + part(*rs, "LName")).trimmed()); });
+    vp::skipStep([&] { ui().setText(ctl::txtAddress, part(*rs, "Address"), 0); });
     vp::skipStep([&] {
-        ui().setText("txtAddress", (part(*rs, "City") + ", " + part(*rs, "State") + " " + part(*rs, "Zip")).trimmed(),
-                     1);
+        ui().setText(ctl::txtAddress,
+                     (part(*rs, "City") + ", " + part(*rs, "State") + " " + part(*rs, "Zip")).trimmed(), 1);
     });
 }
 
 void clrIWInfo()
 {
-    for (const char* box : kIWBoxes) ui().setText(box, QString());
+    for (const vp::ControlName& box : kIWBoxes) ui().setText(box, QString());
     kept().shown = boxTexts();
     kept().unsaved = false;
     kept().loaded = false;
@@ -152,25 +155,25 @@ bool iwTyped() { return !kept().shown.isEmpty() && boxTexts() != kept().shown; }
 
 void dispIWInfo()
 {
-    if (ui().text("txtSampleID").isEmpty()) return;
+    if (ui().text(ctl::txtSampleID).isEmpty()) return;
     CaseState& s = cs();
     if (!vp::skipStep([&] { s.gRsResp = vp::Recordset::open(db(), caseRows("tblRespondent")); })) return;
     vp::Recordset& rs = *s.gRsResp;
     const QDateTime now = vp::clock().now();
-    vp::skipStep([&] { ui().setText("txtID", fieldText(rs.field("IWID"))); });
-    vp::skipStep([&] { ui().setText("txtIWName", fieldText(rs.field("IWName"))); });
+    vp::skipStep([&] { ui().setText(ctl::txtID, fieldText(rs.field("IWID"))); });
+    vp::skipStep([&] { ui().setText(ctl::txtIWName, fieldText(rs.field("IWName"))); });
     vp::skipStep([&] {
         const QVariant d = rs.field("IWDate");
         kept().dateDefaulted = blank(d);
-        ui().setText("txtIWDate", blank(d) ? vp::formatShortDate(now.date()) : d.toString());
+        ui().setText(ctl::txtIWDate, blank(d) ? vp::formatShortDate(now.date()) : d.toString());
     });
     vp::skipStep([&] {
         const QVariant t = rs.field("STime");
         kept().startDefaulted = blank(t);
-        ui().setText("txtIWSTime", blank(t) ? vp::formatTimeAmPm(now.time()) : t.toString());
+        ui().setText(ctl::txtIWSTime, blank(t) ? vp::formatTimeAmPm(now.time()) : t.toString());
     });
-    vp::skipStep([&] { ui().setText("txtLanETime", fieldText(rs.field("LanETime"))); });
-    vp::skipStep([&] { ui().setText("txtIWETime", fieldText(rs.field("ETime"))); });
+    vp::skipStep([&] { ui().setText(ctl::txtLanETime, fieldText(rs.field("LanETime"))); });
+    vp::skipStep([&] { ui().setText(ctl::txtIWETime, fieldText(rs.field("ETime"))); });
     kept().shown = boxTexts();
     kept().loaded = true;
 }
@@ -204,32 +207,34 @@ void savIWInfo()
                          true);
     }
     rs.edit();
-    auto changed = [&](const char* box) { return ui().text(box) != kept().shown.value(indexOfBox(box)); };
+    auto changed = [&](const vp::ControlName& box) { return ui().text(box) != kept().shown.value(indexOfBox(box)); };
     // A box showing the current time in place of nothing stored fills the row only while it
     // still holds nothing.
     auto stillBlank = [&](const char* field) { return blank(rs.field(field)); };
-    QStringList written;
-    auto write = [&](const char* field, const char* box, const QString& value) {
+    std::vector<vp::ControlName> written;
+    auto write = [&](const char* field, const vp::ControlName& box, const QString& value) {
         rs.setField(field, value);
-        written << box;
+        written.push_back(box);
     };
-    if (changed("txtID")) write("IWID", "txtID", ui().text("txtID"));
-    if (changed("txtIWName")) write("IWName", "txtIWName", ui().text("txtIWName"));
-    if (changed("txtIWDate") || (kept().dateDefaulted && stillBlank("IWDate")))
-        write("IWDate", "txtIWDate", asShortDate(ui().text("txtIWDate")));
-    if (changed("txtIWSTime") || (kept().startDefaulted && stillBlank("STime")))
-        write("STime", "txtIWSTime", asTime(ui().text("txtIWSTime")));
-    if (changed("txtIWETime")) write("ETime", "txtIWETime", asTime(ui().text("txtIWETime")));
+    if (changed(ctl::txtID)) write("IWID", ctl::txtID, ui().text(ctl::txtID));
+    if (changed(ctl::txtIWName)) write("IWName", ctl::txtIWName, ui().text(ctl::txtIWName));
+    if (changed(ctl::txtIWDate) || (kept().dateDefaulted && stillBlank("IWDate")))
+        write("IWDate", ctl::txtIWDate, asShortDate(ui().text(ctl::txtIWDate)));
+    if (changed(ctl::txtIWSTime) || (kept().startDefaulted && stillBlank("STime")))
+        write("STime", ctl::txtIWSTime, asTime(ui().text(ctl::txtIWSTime)));
+    if (changed(ctl::txtIWETime)) write("ETime", ctl::txtIWETime, asTime(ui().text(ctl::txtIWETime)));
     // The landmark section's end is the time the tab is first left with the box empty.
-    const QString lanEnd = ui().text("txtLanETime");
-    if (changed("txtLanETime") || (kept().loaded && lanEnd.isEmpty() && stillBlank("LanETime")))
-        write("LanETime", "txtLanETime",
+    const QString lanEnd = ui().text(ctl::txtLanETime);
+    if (changed(ctl::txtLanETime) || (kept().loaded && lanEnd.isEmpty() && stillBlank("LanETime")))
+        write("LanETime", ctl::txtLanETime,
               lanEnd.isEmpty() ? vp::formatTimeAmPm(vp::clock().now().time()) : asTime(lanEnd));
     const struct {
-        const char* box;
+        vp::ControlName box;
         const char* field;
-    } shownAsStored[] = {
-        {"txtIWDate", "IWDate"}, {"txtIWSTime", "STime"}, {"txtIWETime", "ETime"}, {"txtLanETime", "LanETime"}};
+    } shownAsStored[] = {{ctl::txtIWDate, "IWDate"},
+                         {ctl::txtIWSTime, "STime"},
+                         {ctl::txtIWETime, "ETime"},
+                         {ctl::txtLanETime, "LanETime"}};
     QStringList stored;
     for (const auto& b : shownAsStored) stored << rs.field(b.field).toString();
     try {
@@ -242,7 +247,8 @@ void savIWInfo()
     }
     // What was written shows as it is stored, as it will when the case is opened again.
     for (int i = 0; i < 4; ++i)
-        if (written.contains(shownAsStored[i].box)) ui().setText(shownAsStored[i].box, stored.at(i));
+        if (std::ranges::find(written, shownAsStored[i].box) != written.end())
+            ui().setText(shownAsStored[i].box, stored.at(i));
     kept().unsaved = false;
     kept().dateDefaulted = kept().startDefaulted = false;
     kept().shown = boxTexts();

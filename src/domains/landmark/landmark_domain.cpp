@@ -5,15 +5,16 @@
 #include "shell/records/domain_defaults.h"
 #include "shell/records/domain.h"
 #include "platform/report.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
 void registerLandmark()
 {
-    Domain d(DomainTab::Landmark, "picLan", "tblLandmark", &CaseState::gRsLan, &CaseState::gLanEIdx, "Lan");
-    d.rows = {{"lblLan", "Error-lblLan_Click!"}};
+    Domain d(DomainTab::Landmark, ctl::picLan, "tblLandmark", &CaseState::gRsLan, &CaseState::gLanEIdx, "Lan");
+    d.rows = {{ctl::lblLan, "Error-lblLan_Click!"}};
     d.rules.hideBarOnOpen = true;
-    d.leaveBox = "txtLan"; // the event
+    d.leaveBox = ctl::txtLan; // the event
     d.leaveBoxIndex = 0;
     d.drawRows = dispLanTimeLine;
     d.clearRows = clrLanTimeLine;

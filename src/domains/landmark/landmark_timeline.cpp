@@ -6,18 +6,20 @@
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "platform/report.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
 namespace {
-const QStringList kCueRows = {"lblLanPre1", "lblLanPre2", "lblLanPre3", "lblLanPre4", "lblLanPre5", "lblLanPre6"};
+constexpr vp::Control<vp::CellRow> kCueRows[] = {ctl::lblLanPre1, ctl::lblLanPre2, ctl::lblLanPre3,
+                                                 ctl::lblLanPre4, ctl::lblLanPre5, ctl::lblLanPre6};
 }
 
 void dispLanTimeLine()
 {
     const QString title = "Error-dispLanTimeLine!";
     drawCaseRows(cs().gRsLan, caseRows("tblLandmark"), title, clrLanTimeLine,
-                 [row = ui().row("lblLan")](vp::Recordset& rs, const StoredPeriod& p) {
+                 [row = ui().row(ctl::lblLan)](vp::Recordset& rs, const StoredPeriod& p) {
                      if (!p.span.empty()) drawSavedPeriod(*row, p.span, p.key, p.rowId);
                      if (!p.startOnCalendar()) return;
                      showCueCell(kCueRows, p.start, rs.field(QStringLiteral("Event")).toString());
@@ -26,9 +28,9 @@ void dispLanTimeLine()
 
 void clrLanTimeLine()
 {
-    vp::CellRow* row = ui().row("lblLan");
+    vp::CellRow* row = ui().row(ctl::lblLan);
     clearBarRow(*row);
-    dropPendingStart("lblLan");
+    dropPendingStart(ctl::lblLan);
     hideCueRows(kCueRows);
 }
 

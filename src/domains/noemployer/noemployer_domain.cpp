@@ -4,12 +4,13 @@
 #include "noemployer_stars.h"
 #include "noemployer_timeline.h"
 #include "shell/records/domain.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
 void registerNoEmployer()
 {
-    Domain d(DomainTab::NoEmployer, "picUnemp", "tblUnemployment", &CaseState::gRsUnemp, &CaseState::gUnempEIdx,
+    Domain d(DomainTab::NoEmployer, ctl::picUnemp, "tblUnemployment", &CaseState::gRsUnemp, &CaseState::gUnempEIdx,
              "Unemp");
 
     MarkRow looking(kLookingRow, "Error-lblUnemp_Click!");
@@ -25,7 +26,7 @@ void registerNoEmployer()
     d.rules.hideBarOnOpen = true;
     d.rules.paintStart = starStartCell;
     d.rules.afterRangeCell = starRangeCell;
-    d.openedRows = [] { return QStringList{rowOfType(cs().gUnempType)}; };
+    d.openedRows = [] { return RowList{rowOfType(cs().gUnempType)}; };
     d.afterOpen = starOpenedSpell;
 
     d.drawRows = dispUnempTimeLine;

@@ -1,19 +1,23 @@
 #include "noemployer_rows.h"
 
 #include "shell/window/main_window.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
-QString rowOfType(const QString& type)
+vp::Control<vp::CellRow> rowOfType(const QString& type)
 {
     if (type == "Looking") return kLookingRow;
     if (type == "Not Looking") return kNotLookingRow;
     return {};
 }
 
-QString otherRow(const QString& row) { return row == kLookingRow ? kNotLookingRow : kLookingRow; }
+vp::Control<vp::CellRow> otherRow(const vp::Control<vp::CellRow>& row)
+{
+    return row == kLookingRow ? kNotLookingRow : kLookingRow;
+}
 
-bool jobShownAt(int cell) { return ui().row("lblEmpPre4")->cell(cell).visible; }
+bool jobShownAt(int cell) { return ui().row(ctl::lblEmpPre4)->cell(cell).visible; }
 
 bool unemploymentConflict(bool jobShown, bool spellAcross) { return jobShown || spellAcross; }
 

@@ -29,7 +29,7 @@ void starRangeCell(const MarkRow& row, vp::CellRow& cells, int cell)
 
 void starOpenedSpell()
 {
-    const QString rowName = rowOfType(cs().gUnempType);
+    const vp::Control<vp::CellRow> rowName = rowOfType(cs().gUnempType);
     if (rowName.isEmpty()) return;
     vp::CellRow& cells = *ui().row(rowName);
     vp::CellRow& other = *ui().row(otherRow(rowName));

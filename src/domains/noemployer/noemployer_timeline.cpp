@@ -40,7 +40,7 @@ void dispUnempTimeLine()
     drawCaseRows(cs().gRsUnemp, caseRows("tblUnemployment"), title, clrUnempTimeLine,
                  [](vp::Recordset& rs, const StoredPeriod& p) {
                      // The type decides the row, exactly as stored; any other type is not drawn.
-                     const QString row = rowOfType(rs.field("Type").toString());
+                     const vp::Control<vp::CellRow> row = rowOfType(rs.field("Type").toString());
                      if (row.isEmpty() || p.span.empty()) return;
                      drawSavedPeriod(*ui().row(row), p.span, p.key, p.rowId);
                  });
@@ -49,7 +49,7 @@ void dispUnempTimeLine()
 
 void clrUnempTimeLine()
 {
-    for (const QString& name : {kLookingRow, kNotLookingRow}) {
+    for (const vp::Control<vp::CellRow>& name : {kLookingRow, kNotLookingRow}) {
         clearBarRow(*ui().row(name));
         dropPendingStart(name);
     }

@@ -5,13 +5,15 @@
 #include "shell/window/main_window.h"
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
+#include "shell/layout/control_names.h"
 
 #include <algorithm>
 
 namespace vs {
 
 namespace {
-const QStringList kCueRows = {"lblAddPre2", "lblAddPre3", "lblAddPre4", "lblAddPre5", "lblAddPre6"};
+constexpr vp::Control<vp::CellRow> kCueRows[] = {ctl::lblAddPre2, ctl::lblAddPre3, ctl::lblAddPre4, ctl::lblAddPre5,
+                                                 ctl::lblAddPre6};
 
 // One cell's width, also for the caption: a caption of n cells is n × 165 twips wide.
 constexpr int kCaptionCell = 165;
@@ -47,12 +49,12 @@ void dispResAddTimeLine()
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      ++drawn;
                      const bool top = drawn % 2 == 1;
-                     vp::CellRow* bar = ui().row(top ? "lblAddT" : "lblAddB");
+                     vp::CellRow* bar = ui().row(top ? ctl::lblAddT : ctl::lblAddB);
                      if (!p.span.empty()) drawSavedPeriod(*bar, p.span, p.key, p.rowId);
                      if (!p.startOnCalendar()) return;
 
                      const QString line = addressLine(rs);
-                     vp::CellRow* cap = ui().row(top ? "lblAddTCap" : "lblAddBCap");
+                     vp::CellRow* cap = ui().row(top ? ctl::lblAddTCap : ctl::lblAddBCap);
                      // The caption lies over the drawn span: from the start on, or from the
                      // earlier cell of a residence stored end first.
                      const bool reversed = p.end < p.start;
@@ -73,14 +75,14 @@ void dispResAddTimeLine()
 
 void clrResAddTimeLine()
 {
-    vp::CellRow* topCap = ui().row("lblAddTCap");
-    vp::CellRow* bottomCap = ui().row("lblAddBCap");
+    vp::CellRow* topCap = ui().row(ctl::lblAddTCap);
+    vp::CellRow* bottomCap = ui().row(ctl::lblAddBCap);
     // Caption elements keep their place, size and visibility; only their text goes.
     for (int n = 1; n <= vp::kCells; ++n) {
         bottomCap->setCaption(n, QString());
         topCap->setCaption(n, QString());
     }
-    for (const char* name : {"lblAddT", "lblAddB"}) {
+    for (const vp::Control<vp::CellRow>& name : {ctl::lblAddT, ctl::lblAddB}) {
         clearBarRow(*ui().row(name));
         dropPendingStart(name);
     }

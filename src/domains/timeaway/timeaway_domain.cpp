@@ -3,17 +3,18 @@
 #include "timeaway_stars.h"
 #include "timeaway_timeline.h"
 #include "shell/records/domain.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
 void registerTimeAway()
 {
-    Domain d(DomainTab::TimeAway, "picTA", "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
+    Domain d(DomainTab::TimeAway, ctl::picTA, "tblTimeAway", &CaseState::gRsTA, &CaseState::gTAEIdx, "TA");
 
     // One row per kind; the type a row stands for is written into the spells marked on it.
     QStringList types;
     for (const TimeAwayKind& kind : kTimeAwayKinds) {
-        MarkRow r(kind.row, QString("Error-%1_Click!").arg(kind.row));
+        MarkRow r(kind.row, "Error-" + kind.row.name() + "_Click!");
         r.type = kind.stored;
         d.rows.push_back(r);
         types << kind.stored;

@@ -2,6 +2,7 @@
 // Red stars on the time-away rows: a cell of a selection or of an opened spell that contradicts
 // the jobs or another spell shows yellow with a red "*" until the rows are next drawn.
 #include "platform/cellrow.h"
+#include "platform/control_name.h"
 
 #include <QString>
 
@@ -14,6 +15,6 @@ void starIfTaken(vp::CellRow& row, int k);
 void starOpenedConflicts();
 // Cancel of an opened spell: a highlighted cell turns back to its drawn colour, red where it was
 // in conflict, with its key again.
-void turnBackTACell(const QString& rowName, int k);
+void turnBackTACell(const vp::Control<vp::CellRow>& rowName, int k);
 
 } // namespace vs

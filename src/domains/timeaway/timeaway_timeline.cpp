@@ -6,6 +6,7 @@
 #include "shell/marking/pick_row.h"
 #include "shell/records/timeline.h"
 #include "platform/report.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -18,7 +19,7 @@ const TimeAwayKind* kindOfType(const QString& stored)
 
 bool timeAwayConflict(bool jobShows, int spells) { return !jobShows || spells > 1; }
 
-bool jobAwayFrom(int k) { return ui().row("lblEmpPre5")->cell(k).visible; }
+bool jobAwayFrom(int k) { return ui().row(ctl::lblEmpPre5)->cell(k).visible; }
 
 namespace {
 
@@ -38,7 +39,7 @@ void markConflicts()
 {
     std::vector<vp::CellRow*> rows;
     for (const TimeAwayKind& kind : kTimeAwayKinds) rows.push_back(ui().row(kind.row));
-    vp::CellRow* conflict = ui().row("lblTAPre2");
+    vp::CellRow* conflict = ui().row(ctl::lblTAPre2);
     for (int k = 1; k <= vp::kCells; ++k) {
         std::vector<vp::CellRow*> spells;
         for (vp::CellRow* r : rows)
@@ -56,8 +57,8 @@ void markConflicts()
 
 void dispTATimeLine()
 {
-    vp::CellRow* spells = ui().row("lblTAPre");
-    vp::CellRow* conflicts = ui().row("lblTAPre2");
+    vp::CellRow* spells = ui().row(ctl::lblTAPre);
+    vp::CellRow* conflicts = ui().row(ctl::lblTAPre2);
     drawCaseRows(cs().gRsTA, caseRows("tblTimeAway"), kDrawTitle, clrTATimeLine,
                  [&](vp::Recordset& rs, const StoredPeriod& p) {
                      // A kind spelled otherwise, Null included, belongs to no row.
@@ -79,7 +80,7 @@ void clrTATimeLine()
         clearBarRow(*ui().row(kind.row));
         dropPendingStart(kind.row);
     }
-    for (const char* name : {"lblTAPre", "lblTAPre2"}) {
+    for (const vp::Control<vp::CellRow>& name : {ctl::lblTAPre, ctl::lblTAPre2}) {
         vp::CellRow* flags = ui().row(name);
         for (int k = 1; k <= vp::kCells; ++k) {
             flags->setCellVisible(k, false);

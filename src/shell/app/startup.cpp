@@ -14,6 +14,7 @@
 #include "shell/app/windows_extra.h"
 #include "shell/layout/health_kinds.h"
 #include "shell/layout/panel_fields.h"
+#include "shell/layout/control_names.h"
 
 #include <QDir>
 #include <QPointer>
@@ -54,7 +55,7 @@ QString programFolder() { return QCoreApplication::applicationDirPath(); }
 void openDB(const QString& folder)
 {
     CaseState& s = cs();
-    s.gSampleID = ui().text("txtSampleID");
+    s.gSampleID = ui().text(ctl::txtSampleID);
     s.gDBPath = QDir(folder).filePath("Orbenka.mdb");
     s.gWS = true;
     s.gDB = vp::Database::open(s.gDBPath);
@@ -193,7 +194,7 @@ std::unique_ptr<Program> Program::start(const QString& folder, SplashMode mode)
     if (domainRegistration()) domainRegistration()();
     MainWindow& w = *p->window_;
     QObject::connect(w.cmdExit, &QAction::triggered, &w, [] { cmdExit_Click(0); });
-    QObject::connect(ui().get<vp::Button>("cmdQuit1"), &QPushButton::clicked, &w, [] { cmdQuit1_Click(); });
+    QObject::connect(ui().get<vp::Button>(ctl::cmdQuit1), &QPushButton::clicked, &w, [] { cmdQuit1_Click(); });
     p->splash_ = new Splash(&w);
     // Closing the window unloads its own splash.
     w.onUnload = [splash = QPointer<Splash>(p->splash_)] { return Form_Unload(splash); };
@@ -310,7 +311,7 @@ void cmdQuit1_Click()
             // With no case open, or its row gone, or a file open for viewing, Quit just ends the program.
             if (caseOpen() && s.gDB && s.gDB->isOpen() && !s.gDB->isReadOnly()) {
                 s.gRsResp = vp::Recordset::open(*s.gDB, caseRows("tblRespondent"));
-                if (ui().text("txtIWETime").isEmpty() && s.gRsResp->recordCount() > 0) {
+                if (ui().text(ctl::txtIWETime).isEmpty() && s.gRsResp->recordCount() > 0) {
                     s.gRsResp->edit();
                     s.gRsResp->setField("ETime", vp::formatTimeAmPmSeconds(vp::clock().now().time()));
                     s.gRsResp->update();

@@ -28,15 +28,15 @@ void buildCellRows(vp::Form& f)
     for (const GridRow& r : gridRows()) {
         // A row on a page not built yet is made with its page.
         const QString holder = r.panel.section(':', 0, 0);
-        f.whenMade(holder, -1,
-                   [&f, &r] {
-                       QWidget* panel = f.container(r.panel);
-                       auto* row = new vp::CellRow(panel);
-                       f.add(row, r.name);
-                       row->designFirstCell(firstCell(r, panel->font()));
-                       row->show();
-                   },
-                   {r.name});
+        f.byName().whenMade(holder, -1,
+                            [&f, &r] {
+                                QWidget* panel = f.container(r.panel);
+                                auto* row = new vp::CellRow(panel);
+                                f.add(row, r.name);
+                                row->designFirstCell(firstCell(r, panel->font()));
+                                row->show();
+                            },
+                            {r.name});
     }
 }
 
@@ -44,7 +44,7 @@ namespace {
 
 void loadCells(vp::Form& f, const GridRow& r)
 {
-    vp::CellRow* row = f.row(r.name);
+    vp::CellRow* row = f.byName().row(r.name);
     // Cells are made once per window; a repeated call must not undo what domains drew since.
     if (row->built()) return;
     switch (r.family) {
@@ -69,7 +69,7 @@ void loadCells(vp::Form& f, const GridRow& r)
 
 void LoadLabel(vp::Form& f)
 {
-    for (const GridRow& r : gridRows()) f.whenMade(r.name, -1, [&f, &r] { loadCells(f, r); });
+    for (const GridRow& r : gridRows()) f.byName().whenMade(r.name, -1, [&f, &r] { loadCells(f, r); });
 }
 
 } // namespace vs

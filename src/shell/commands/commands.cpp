@@ -8,6 +8,7 @@
 #include "platform/report.h"
 #include "platform/services.h"
 #include "shell/records/domain.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -45,8 +46,9 @@ void ListBox1_Click(int index)
     // A choice while a period is pending begins nothing (see typeList).
     const bool wasPending = pendingOn(d);
     QString errText;
-    const bool begun = vp::reportStep("Error-ListBox1_Click!", errText,
-                                      [&] { d.beginFromList(ui().get<vp::ListBox>("ListBox1", index)->currentRow()); });
+    const bool begun = vp::reportStep("Error-ListBox1_Click!", errText, [&] {
+        d.beginFromList(ui().get<vp::ListBox>(ctl::ListBox1, index)->currentRow());
+    });
     // A period begun without its type (a column gone) is not left open for typing.
     if (!begun && !wasPending) dropUnbegunRow(d);
 }
@@ -127,21 +129,20 @@ void wireCommands()
     vp::Form& f = ui();
     for (const DomainTab tab : kAllTabs) {
         const int k = tabIndex(tab);
-        auto connectButton = [&](const char* name, void (*handler)(DomainTab)) {
+        auto connectButton = [&](const vp::Control<vp::Button>& name, void (*handler)(DomainTab)) {
             if (!f.has(name, k)) return;
             f.whenMade(name, k, [&f, name, handler, k, tab] {
-                QObject::connect(f.get<vp::Button>(name, k), &QPushButton::clicked, &frmMain(),
-                                 [handler, tab] { handler(tab); });
+                QObject::connect(f.get(name, k), &QPushButton::clicked, &frmMain(), [handler, tab] { handler(tab); });
             });
         };
-        connectButton("cmdNew", cmdNew_Click);
-        connectButton("cmdOK", cmdOK_Click);
-        connectButton("cmdCancel", cmdCancel_Click);
-        connectButton("cmdDelete", cmdDelete_Click);
+        connectButton(ctl::cmdNew, cmdNew_Click);
+        connectButton(ctl::cmdOK, cmdOK_Click);
+        connectButton(ctl::cmdCancel, cmdCancel_Click);
+        connectButton(ctl::cmdDelete, cmdDelete_Click);
     }
     for (int i = 0; i < 2; ++i)
-        f.whenMade("ListBox1", i, [&f, i] {
-            QObject::connect(f.get<vp::ListBox>("ListBox1", i), &vp::ListBox::itemClickedAt, &frmMain(),
+        f.whenMade(ctl::ListBox1, i, [&f, i] {
+            QObject::connect(f.get<vp::ListBox>(ctl::ListBox1, i), &vp::ListBox::itemClickedAt, &frmMain(),
                              [i](int) { ListBox1_Click(i); });
         });
 }

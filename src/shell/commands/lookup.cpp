@@ -8,6 +8,7 @@
 #include "shell/commands/tab_switch.h"
 #include "shell/records/domain.h"
 #include "shell/records/timeline.h"
+#include "shell/layout/control_names.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,7 +28,7 @@ const QString kMask = QStringLiteral("####-###");
 // The open case's end time, without seconds, when none is shown.
 void recordEndTime()
 {
-    if (!caseOpen() || !ui().text("txtIWETime").isEmpty()) return;
+    if (!caseOpen() || !ui().text(ctl::txtIWETime).isEmpty()) return;
     CaseState& s = cs();
     // A file opened for viewing takes no end time; cases are still looked up.
     if (db().isReadOnly()) return;

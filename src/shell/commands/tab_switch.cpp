@@ -5,6 +5,7 @@
 #include "platform/report.h"
 #include "shell/records/domain.h"
 #include "shell/window/window_parts.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -36,7 +37,7 @@ bool entriesAccepted()
 void enterTab(DomainTab tab)
 {
     const bool shows = !hasDomain(tab) || domain(tab).showsHeading;
-    QWidget* heading = ui().get("picHeading", 2);
+    QWidget* heading = ui().get(ctl::picHeading, 2);
     heading->setVisible(shows);
     if (shows) heading->raise();
     if (hasDomain(tab)) domain(tab).enter();

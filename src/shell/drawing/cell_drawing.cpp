@@ -51,10 +51,10 @@ bool showsRecord(const vp::Cell& cell, const QString& key, qint64 rowId)
     return cellKey(cell) == key;
 }
 
-void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell)
+void highlightRecord(const RowList& rows, const QString& key, qint64 rowId, int lastCell)
 {
     lastCell = std::clamp(lastCell, 0, vp::kCells);
-    for (const QString& name : rows) {
+    for (const vp::Control<vp::CellRow>& name : rows) {
         vp::CellRow* row = ui().row(name);
         for (int c = 1; c <= lastCell; ++c) {
             if (!showsRecord(row->cell(c), key, rowId)) continue;
@@ -64,10 +64,9 @@ void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, 
     }
 }
 
-void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId,
-                       const std::function<void(const QString&, int)>& turnBack)
+void unhighlightRecord(const RowList& rows, const QString& key, qint64 rowId, const TurnBack& turnBack)
 {
-    for (const QString& name : rows) {
+    for (const vp::Control<vp::CellRow>& name : rows) {
         vp::CellRow* row = ui().row(name);
         for (int c = 1; c <= vp::kCells; ++c) {
             const vp::Cell& cell = row->cell(c);
@@ -77,7 +76,7 @@ void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId
     }
 }
 
-void turnBackToBlue(const QString& rowName, int cell)
+void turnBackToBlue(const vp::Control<vp::CellRow>& rowName, int cell)
 {
     vp::CellRow* row = ui().row(rowName);
     row->setBack(cell, CellColour::SavedBlue);
@@ -101,9 +100,9 @@ void clearBarRow(vp::CellRow& row)
     }
 }
 
-void showCueCell(const QStringList& cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour)
+void showCueCell(CueRows cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour)
 {
-    for (const QString& cue : cueRows) {
+    for (const vp::Control<vp::CellRow>& cue : cueRows) {
         vp::CellRow* row = ui().row(cue);
         row->setCellVisible(cell, true);
         row->setCaption(cell, caption);
@@ -114,9 +113,9 @@ void showCueCell(const QStringList& cueRows, int cell, const QString& caption, s
     }
 }
 
-void hideCueRows(const QStringList& cueRows)
+void hideCueRows(CueRows cueRows)
 {
-    for (const QString& cue : cueRows) {
+    for (const vp::Control<vp::CellRow>& cue : cueRows) {
         vp::CellRow* c = ui().row(cue);
         for (int n = 1; n <= vp::kCells; ++n) c->setCellVisible(n, false);
     }

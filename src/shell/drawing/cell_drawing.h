@@ -4,10 +4,13 @@
 #include "platform/cellrow.h"
 
 #include "shell/calendar/cell_colours.h"
+#include "shell/layout/control_names.h"
 
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace vs {
 
@@ -49,18 +52,20 @@ bool showsRecord(const vp::Cell& cell, const QString& key, qint64 rowId);
 
 // Paints SelectYellow on SelectYellow every cell of `rows` showing the record. Only cells up to
 // `lastCell` are looked at.
-void highlightRecord(const QStringList& rows, const QString& key, qint64 rowId, int lastCell = 72);
+using RowList = std::vector<vp::Control<vp::CellRow>>;
+void highlightRecord(const RowList& rows, const QString& key, qint64 rowId, int lastCell = 72);
 
 // Turns back the yellow cells of one record (Cancel of an opened record) with `turnBack`.
-void unhighlightRecord(const QStringList& rows, const QString& key, qint64 rowId,
-                       const std::function<void(const QString&, int)>& turnBack);
+using TurnBack = std::function<void(const vp::Control<vp::CellRow>& row, int cell)>;
+void unhighlightRecord(const RowList& rows, const QString& key, qint64 rowId, const TurnBack& turnBack);
 // The plain turn back of one cell: saved blue again.
-void turnBackToBlue(const QString& rowName, int cell);
+void turnBackToBlue(const vp::Control<vp::CellRow>& row, int cell);
 
 // Cue rows: a cell shown on each row with the record's text as its caption, and all cells hidden
 // (a hidden cell keeps its caption until a draw sets it again). A colour given paints the cell.
-void showCueCell(const QStringList& cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour = {});
-void hideCueRows(const QStringList& cueRows);
+using CueRows = std::span<const vp::Control<vp::CellRow>>;
+void showCueCell(CueRows cueRows, int cell, const QString& caption, std::optional<vp::Colour> colour = {});
+void hideCueRows(CueRows cueRows);
 
 // A red star mark: yellow under a red "*", in place of whatever caption the cell had (a cell that
 // contradicts another domain while a period is marked or shown).

@@ -4,6 +4,7 @@
 #include "layout_parts.h"
 #include "health_kinds.h"
 #include "time_away_kinds.h"
+#include "shell/layout/control_names.h"
 
 // Tables laid out by hand, one row a control or text: kept as written.
 // clang-format off
@@ -148,8 +149,8 @@ void setScrollRanges(vp::Form& f)
 {
     for (const CalendarPlan& p : kPlans) {
         if (p.scroll.index < 0) continue;
-        f.whenMade("Vscroll1", p.scroll.index, [&f, &p] {
-            auto* bar = f.get<vp::ScrollBar>("Vscroll1", p.scroll.index);
+        f.whenMade(ctl::Vscroll1, p.scroll.index, [&f, &p] {
+            auto* bar = f.get<vp::ScrollBar>(ctl::Vscroll1, p.scroll.index);
             bar->setRange(0, p.scroll.max);
             bar->setSingleStep(400);
             bar->setPageStep(600);

@@ -2,6 +2,7 @@
 // labelled fields. Tabs 0 to 5 stack label over field under a centred title; the health tab's
 // flatter groups carry their title at the side.
 #include "layout_parts.h"
+#include "control_names.h"
 #include "panel_fields.h"
 
 // Tables laid out by hand, one row a control or text: kept as written.
@@ -15,8 +16,8 @@ struct GroupField {
     int left;
     int width;
     Kind kind;
-    const char* startName; // in the start group (and the duration group)
-    const char* endName;   // in the end group
+    vp::ControlName startName; // in the start group (and the duration group)
+    vp::ControlName endName;   // in the end group
     int maxLength = 0;
     // A field the group stores with its period (the period's own dates are stored by the period
     // rule): its columns, and what the panel's clear puts back, a drop-down list holding no empty text.
@@ -25,11 +26,11 @@ struct GroupField {
     const char* cleared = "";
 };
 
-const GroupField kYear{"Year", 0, 495, Kind::MaskBox, "txtYear", "txtYear1", 4};
-const GroupField kMonth{"Month", 0, 0, Kind::DropList, "cboMonth", "cboMonth1"};
-const GroupField kThird{"3rd of Month", 0, 0, Kind::DropList, "cbo3rd", "cbo3rd1"};
-const GroupField kDay{"Day", 0, 495, Kind::MaskBox, "txtDay", "txtDay1", 2};
-const GroupField kMarker{"Marker", 3000, 510, Kind::DropList, "cboSMarker", "cboEMarker", 0, "SMarker", "EMarker", "X"};
+const GroupField kYear{"Year", 0, 495, Kind::MaskBox, ctl::txtYear, ctl::txtYear1, 4};
+const GroupField kMonth{"Month", 0, 0, Kind::DropList, ctl::cboMonth, ctl::cboMonth1};
+const GroupField kThird{"3rd of Month", 0, 0, Kind::DropList, ctl::cbo3rd, ctl::cbo3rd1};
+const GroupField kDay{"Day", 0, 495, Kind::MaskBox, ctl::txtDay, ctl::txtDay1, 2};
+const GroupField kMarker{"Marker", 3000, 510, Kind::DropList, ctl::cboSMarker, ctl::cboEMarker, 0, "SMarker", "EMarker", "X"};
 
 GroupField at(GroupField f, int left, int width)
 {
@@ -49,10 +50,10 @@ const std::vector<GroupField> kHealthDate = {at(kYear, 1080, 495), at(kMonth, 15
                                              at(kDay, 3960, 495)};
 
 const std::vector<GroupField> kDuration = {
-    {"Day", 120, 495, Kind::MaskBox, "txtDD", nullptr, 3},
-    {"Week", 720, 495, Kind::MaskBox, "txtWW", nullptr, 3},
-    {"Month", 1320, 495, Kind::MaskBox, "txtMM", nullptr, 3},
-    {"Year", 1920, 495, Kind::MaskBox, "txtYY", nullptr, 3},
+    {"Day", 120, 495, Kind::MaskBox, ctl::txtDD, {}, 3},
+    {"Week", 720, 495, Kind::MaskBox, ctl::txtWW, {}, 3},
+    {"Month", 1320, 495, Kind::MaskBox, ctl::txtMM, {}, 3},
+    {"Year", 1920, 495, Kind::MaskBox, ctl::txtYY, {}, 3},
 };
 
 struct GroupPlan {
@@ -76,7 +77,7 @@ void group(SpecList& out, int tab, const QString& panel, const GroupPlan& g)
     out.caption(kFieldLabels, box, g.titleRect, g.title, g.titleAlign);
     for (const GroupField& f : *g.fields) {
         out.caption(kFieldLabels, box, {f.left, g.labelTop, f.width, 240}, f.label);
-        ControlSpec& s = out.control(f.kind, g.end ? f.endName : f.startName, tab, box,
+        ControlSpec& s = out.control(f.kind, (g.end ? f.endName : f.startName).name(), tab, box,
                                       {f.left, g.fieldTop, f.width, kFieldHeight});
         s.maxLength = f.maxLength;
     }
@@ -90,7 +91,7 @@ const std::vector<GroupField>& dateFields(int tab)
 
 void appendRefs(std::vector<ControlRef>& refs, const std::vector<GroupField>& fields, int tab, bool end)
 {
-    for (const GroupField& f : fields) refs.push_back({end ? f.endName : f.startName, tab});
+    for (const GroupField& f : fields) refs.push_back({(end ? f.endName : f.startName).name(), tab});
 }
 
 } // namespace
@@ -140,7 +141,7 @@ std::vector<ControlRef> dateFocusOrder(int tab)
         // The health panel's order runs from the end group back to the start group.
         for (bool end : {true, false})
             for (const GroupField* f : {&kThird, &kMonth, &kYear, &kDay})
-                refs.push_back({end ? f->endName : f->startName, tab});
+                refs.push_back({(end ? f->endName : f->startName).name(), tab});
         return refs;
     }
     appendRefs(refs, dateFields(tab), tab, false);

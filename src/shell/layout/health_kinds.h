@@ -4,6 +4,7 @@
 // stores the answers, draws the events and binds its rows from them; the start's check of the
 // case file takes the answer columns from them.
 #include "platform/geometry.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -36,7 +37,7 @@ inline constexpr HealthCondition kHealthConditions[] = {
 // clang-format on
 
 struct HealthEvent {
-    const char* row; // its calendar row, `lblHlth` to `lblHlth5`
+    vp::Control<vp::CellRow> row; // its calendar row, `lblHlth` to `lblHlth5`
     const char* title; // the row's title on the calendar
     int titleTop; // where that title lies in the calendar panel
     const char* type; // the Type stored for an event of this kind
@@ -46,11 +47,11 @@ struct HealthEvent {
 // Symptoms first.
 // clang-format off
 inline constexpr HealthEvent kHealthEvents[] = {
-    {"lblHlth",  "Symptoms (S)",           0,    "S", nullptr},
-    {"lblHlth2", "Medications (M)",        480,  "M", "Did you have more than one medication during this third of the month? "},
-    {"lblHlth3", "Hospitalization (H)",    960,  "H", "Were you hospitalized more than one time during this third of the month? "},
-    {"lblHlth4", "Office Visits (V)",      1440, "V", "Did you have more than one office visits during this third of the month? "},
-    {"lblHlth5", "Outpatient Surgery (O)", 1900, "O", "Did you have more than one outpatient surgery during this third of the month? "},
+    {ctl::lblHlth,  "Symptoms (S)",           0,    "S", nullptr},
+    {ctl::lblHlth2, "Medications (M)",        480,  "M", "Did you have more than one medication during this third of the month? "},
+    {ctl::lblHlth3, "Hospitalization (H)",    960,  "H", "Were you hospitalized more than one time during this third of the month? "},
+    {ctl::lblHlth4, "Office Visits (V)",      1440, "V", "Did you have more than one office visits during this third of the month? "},
+    {ctl::lblHlth5, "Outpatient Surgery (O)", 1900, "O", "Did you have more than one outpatient surgery during this third of the month? "},
 };
 // clang-format on
 

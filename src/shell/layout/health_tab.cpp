@@ -84,7 +84,7 @@ void healthPanels(SpecList& out)
 
 std::vector<DomainField> healthPanelFields()
 {
-    return {{"NumOfOcc", "Text1"}, {"Better-Worst", "optBetter", 0, FieldKind::Options, {"1", "2"}}};
+    return {{"NumOfOcc", ctl::Text1}, {"Better-Worst", ctl::optBetter, 0, FieldKind::Options, {"1", "2"}}};
 }
 
 std::vector<ControlRef> healthFocusOrder()

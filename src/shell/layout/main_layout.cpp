@@ -4,6 +4,7 @@
 #include "main_layout.h"
 
 #include "layout_parts.h"
+#include "shell/layout/control_names.h"
 
 #include <QTabBar>
 
@@ -103,7 +104,7 @@ void buildMainLayout(vp::Form& f)
     SpecList out(numbering);
     heading(out, 2);
     f.build(out.specs());
-    QWidget* cueHeading = f.get("picHeading", 2);
+    QWidget* cueHeading = f.get(ctl::picHeading, 2);
     showOnlyItsBoxes(cueHeading);
     cueHeading->hide();
     cueHeading->raise();

@@ -2,6 +2,8 @@
 // The stored fields of the domain panels. Each line of the panel plan that lays a field out also
 // names the column it stores, so the save, the fill, the clear and the start's check of the case
 // file all take the fields from the plan.
+#include "shell/layout/control_names.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -18,12 +20,12 @@ enum class FieldKind {
 };
 
 struct DomainField {
-    DomainField(QString field, QString control, int index = -1, FieldKind kind = FieldKind::Text,
+    DomainField(QString field, vp::ControlName control, int index = -1, FieldKind kind = FieldKind::Text,
                 QStringList options = {})
-        : field(std::move(field)), control(std::move(control)), index(index), kind(kind), options(std::move(options))
+        : field(std::move(field)), control(control), index(index), kind(kind), options(std::move(options))
     {}
     QString field; // the column
-    QString control; // the control array
+    vp::ControlName control; // the control array
     int index = -1;
     FieldKind kind = FieldKind::Text;
     QStringList options; // Options: the stored value of each button in turn

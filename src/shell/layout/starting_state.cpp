@@ -1,24 +1,28 @@
 // The parts of the starting state that are not a property of a single control description.
 #include "layout_parts.h"
+#include "shell/layout/control_names.h"
 
 namespace vs::layout {
 
 namespace {
 
 struct DisplayFormat {
-    const char* box;
+    vp::ControlName box;
     const char* format;
 };
 
 const DisplayFormat kFormats[] = {
-    {"txtIWDate", "ddddd"},
-    {"txtIWSTime", "hh:mm AM/PM"},
-    {"txtLanETime", "hh:mm AM/PM"},
-    {"txtIWETime", "hh:mm AM/PM"},
+    {ctl::txtIWDate, "ddddd"},
+    {ctl::txtIWSTime, "hh:mm AM/PM"},
+    {ctl::txtLanETime, "hh:mm AM/PM"},
+    {ctl::txtIWETime, "hh:mm AM/PM"},
 };
 
 // The respondent's details come from the case file and are shown only.
-const ControlRef kDisplayOnly[] = {{"txtSampleID"}, {"txtName"}, {"txtAddress", 0}, {"txtAddress", 1}};
+const struct {
+    vp::ControlName box;
+    int index = -1;
+} kDisplayOnly[] = {{ctl::txtSampleID}, {ctl::txtName}, {ctl::txtAddress, 0}, {ctl::txtAddress, 1}};
 
 const ControlRef kCaseFields[] = {{"txtID"},      {"txtIWName"},   {"txtIWDate"},
                                   {"txtIWSTime"}, {"txtLanETime"}, {"txtIWETime"}};
@@ -34,16 +38,16 @@ void chain(QWidget*& previous, QWidget* next)
 void applyStartingState(vp::Form& f)
 {
     for (int q = 1; q <= 4; ++q)
-        f.whenMade("optNo", q, [&f, q] { f.get<vp::OptionButton>("optNo", q)->setValue(true); });
-    for (const ControlRef& r : kDisplayOnly) {
-        auto* box = f.get<QLineEdit>(r.name, r.index);
+        f.whenMade(ctl::optNo, q, [&f, q] { f.get<vp::OptionButton>(ctl::optNo, q)->setValue(true); });
+    for (const auto& r : kDisplayOnly) {
+        auto* box = f.get<QLineEdit>(r.box, r.index);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
     }
     for (const DisplayFormat& d : kFormats) f.get(d.box)->setProperty("displayFormat", QString(d.format));
     // Nothing on the tabs works without a case; opening one enables both strips.
-    f.get("SSTab1")->setEnabled(false);
-    f.whenMade("SSTab2", [&f] { f.get("SSTab2")->setEnabled(false); });
+    f.get(ctl::SSTab1)->setEnabled(false);
+    f.whenMade(ctl::SSTab2, [&f] { f.get(ctl::SSTab2)->setEnabled(false); });
 }
 
 namespace {
@@ -54,7 +58,7 @@ void chainMade(vp::Form& f)
 {
     QWidget* previous = nullptr;
     const auto link = [&](const ControlRef& r) {
-        if (f.made(r.name, r.index)) chain(previous, f.get(r.name, r.index));
+        if (f.byName().made(r.name, r.index)) chain(previous, f.byName().get(r.name, r.index));
     };
     for (int tab = 0; tab <= 5; ++tab)
         for (const ControlRef& r : domainFocusOrder(tab)) link(r);

@@ -21,7 +21,7 @@ namespace {
 struct PanelField {
     const char* label;
     Kind kind;
-    const char* name;
+    vp::ControlName name;
     int index;
     QRect rect;
     int maxLength = 0;
@@ -45,48 +45,48 @@ struct DomainPlan {
 const DomainPlan kPlans[] = {
     {0, "picLan", 10, 1455,
      {
-      {"Event Description", Kind::TextBox, "txtLan", 0, {1440, 120, 8175, 315}, 0, "Event"},
-      {"Data Enterer Note", Kind::TextBox, "txtLan", 1, {1440, 480, 8175, 555}, 0, "Note"},
+      {"Event Description", Kind::TextBox, ctl::txtLan, 0, {1440, 120, 8175, 315}, 0, "Event"},
+      {"Data Enterer Note", Kind::TextBox, ctl::txtLan, 1, {1440, 480, 8175, 555}, 0, "Note"},
      },
      11, 2295, "Landmark Questions", "New Landmark Event", 240},
     {1, "picRes", 12, 1335,
      {
-      {"Address", Kind::TextBox, "txtRes", 0, {1440, 120, 3015, 315}, 30, "Address"},
-      {"City", Kind::TextBox, "txtRes", 1, {4920, 120, 1815, 315}, 20, "City"},
-      {"State", Kind::TextBox, "txtRes", 2, {7320, 120, 495, 315}, 2, "State"},
-      {"Zip-Code", Kind::TextBox, "txtRes", 3, {8640, 120, 975, 315}, 10, "Zip"},
-      {"Data Enterer Note", Kind::MemoBox, "txtRes", 4, {1440, 480, 8175, 615}, 255, "Note"},
+      {"Address", Kind::TextBox, ctl::txtRes, 0, {1440, 120, 3015, 315}, 30, "Address"},
+      {"City", Kind::TextBox, ctl::txtRes, 1, {4920, 120, 1815, 315}, 20, "City"},
+      {"State", Kind::TextBox, ctl::txtRes, 2, {7320, 120, 495, 315}, 2, "State"},
+      {"Zip-Code", Kind::TextBox, ctl::txtRes, 3, {8640, 120, 975, 315}, 10, "Zip"},
+      {"Data Enterer Note", Kind::MemoBox, ctl::txtRes, 4, {1440, 480, 8175, 615}, 255, "Note"},
      },
      13, 2175, "&Residence Questions", "&New Address", 240},
     {2, "picHH", 14, 1455,
      {
-      {"First Name", Kind::TextBox, "txtHH", 0, {1440, 120, 2055, 315}, 0, "FName"},
-      {"Last Name", Kind::TextBox, "txtHH", 1, {4440, 120, 2655, 315}, 0, "LName"},
-      {"1996 Age", Kind::TextBox, "txtHH", 2, {7920, 120, 495, 315}, 3, "Age", FieldKind::LeadingNumber},
-      {"Cur Age", Kind::TextBox, "txtHH", 3, {9120, 120, 495, 315}, 3, "CurAge", FieldKind::LeadingNumber},
-      {"Data Enterer Note", Kind::TextBox, "txtHH", 4, {1440, 480, 8175, 615}, 0, "Note"},
+      {"First Name", Kind::TextBox, ctl::txtHH, 0, {1440, 120, 2055, 315}, 0, "FName"},
+      {"Last Name", Kind::TextBox, ctl::txtHH, 1, {4440, 120, 2655, 315}, 0, "LName"},
+      {"1996 Age", Kind::TextBox, ctl::txtHH, 2, {7920, 120, 495, 315}, 3, "Age", FieldKind::LeadingNumber},
+      {"Cur Age", Kind::TextBox, ctl::txtHH, 3, {9120, 120, 495, 315}, 3, "CurAge", FieldKind::LeadingNumber},
+      {"Data Enterer Note", Kind::TextBox, ctl::txtHH, 4, {1440, 480, 8175, 615}, 0, "Note"},
      },
      15, 2295, "Household Composition Questions", "&New Household Members", 240},
     {3, "picEmp", 16, 1575,
      {
-      {"Employer", Kind::TextBox, "txtEmp", 0, {1440, 50, 3135, 315}, 0, "Employer"},
-      {"Occupation", Kind::TextBox, "txtEmp", 1, {5640, 50, 3975, 315}, 0, "Occupation"},
-      {"Pay Type", Kind::EditCombo, "cboEmp", 0, {1440, 390, 1095, 315}, 0, "PayType"},
-      {"Pay Rate", Kind::TextBox, "txtEmp", 2, {3600, 390, 975, 315}, 0, "PayRate", FieldKind::Number},
-      {"Rate Per", Kind::EditCombo, "cboEmp", 1, {5640, 360, 975, 315}, 0, "RatePer"},
-      {"Hours", Kind::TextBox, "txtEmp", 3, {7200, 390, 615, 315}, 0, "Hours", FieldKind::Number},
-      {"Hours Per", Kind::EditCombo, "cboEmp", 2, {8640, 390, 975, 315}, 0, "HoursPer"},
-      {"Data Enterer Note", Kind::MemoBox, "txtEmp", 4, {1440, 720, 8175, 435}, 255, "Note"},
+      {"Employer", Kind::TextBox, ctl::txtEmp, 0, {1440, 50, 3135, 315}, 0, "Employer"},
+      {"Occupation", Kind::TextBox, ctl::txtEmp, 1, {5640, 50, 3975, 315}, 0, "Occupation"},
+      {"Pay Type", Kind::EditCombo, ctl::cboEmp, 0, {1440, 390, 1095, 315}, 0, "PayType"},
+      {"Pay Rate", Kind::TextBox, ctl::txtEmp, 2, {3600, 390, 975, 315}, 0, "PayRate", FieldKind::Number},
+      {"Rate Per", Kind::EditCombo, ctl::cboEmp, 1, {5640, 360, 975, 315}, 0, "RatePer"},
+      {"Hours", Kind::TextBox, ctl::txtEmp, 3, {7200, 390, 615, 315}, 0, "Hours", FieldKind::Number},
+      {"Hours Per", Kind::EditCombo, ctl::cboEmp, 2, {8640, 390, 975, 315}, 0, "HoursPer"},
+      {"Data Enterer Note", Kind::MemoBox, ctl::txtEmp, 4, {1440, 720, 8175, 435}, 255, "Note"},
      },
      17, 2415, "Employment Questions", "&New Job", 240},
     {4, "picUnemp", 18, 1335,
      {
-      {"Data Enterer Note", Kind::MemoBox, "txtUnemp", -1, {1440, 240, 8175, 675}, 255, "Note"},
+      {"Data Enterer Note", Kind::MemoBox, ctl::txtUnemp, -1, {1440, 240, 8175, 675}, 255, "Note"},
      },
      19, 2175, "No Employer Questions", "&New Unemployment", 360},
     {5, "picTA", 20, 1455,
      {
-      {"Data Enterer Note", Kind::MemoBox, "txtTA", -1, {1440, 240, 8175, 675}, 255, "Note"},
+      {"Data Enterer Note", Kind::MemoBox, ctl::txtTA, -1, {1440, 240, 8175, 675}, 255, "Note"},
      },
      21, 2295, "Time Away Questions", "&New Time Away", 360},
 };
@@ -139,7 +139,7 @@ void fieldBox(SpecList& out, const DomainPlan& plan, const QString& panel)
     const QString box = vp::controlName("Picture1", plan.fieldBox);
     for (const PanelField& f : plan.fields) {
         out.caption(kFieldLabels, box, labelRectFor(plan, f), f.label, Align::Right);
-        out.control(f.kind, f.name, f.index, box, f.rect).maxLength = f.maxLength;
+        out.control(f.kind, f.name.name(), f.index, box, f.rect).maxLength = f.maxLength;
     }
 }
 
@@ -190,7 +190,7 @@ void domainPanels(SpecList& out, int tab)
 std::vector<ControlRef> domainFocusOrder(int tab)
 {
     std::vector<ControlRef> refs = dateFocusOrder(tab);
-    for (const PanelField& f : planOf(tab).fields) refs.push_back({f.name, f.index});
+    for (const PanelField& f : planOf(tab).fields) refs.push_back({f.name.name(), f.index});
     return refs;
 }
 

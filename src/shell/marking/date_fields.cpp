@@ -4,6 +4,7 @@
 #include "shell/state/case_state.h"
 #include "shell/window/main_window.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -45,12 +46,12 @@ bool askYes(const QString& question)
     return vp::msgBox(question, vp::MsgButtons::YesNo, vp::MsgIcon::None) == vp::MsgAnswer::Yes;
 }
 
-vp::ComboList* list(const char* name) { return ui().get<vp::ComboList>(name, shownTab()); }
+vp::ComboList* list(const vp::Control<vp::ComboList>& name) { return ui().get(name, shownTab()); }
 
-void append(const QString& name, int index, const QStringList& items)
+void append(const vp::Control<vp::ComboList>& name, int index, const QStringList& items)
 {
     ui().whenMade(name, index, [name, index, items] {
-        auto* c = ui().get<vp::ComboList>(name, index);
+        auto* c = ui().get(name, index);
         for (const QString& item : items) c->addItemText(item);
     });
 }
@@ -62,78 +63,78 @@ void dispStartDate()
     const int i = cs().gStartIdx;
     vp::Form& f = ui();
     // The year shows before the question is asked.
-    f.setText("txtYear", yearOf(i), shownTab());
-    if (i == 1 && askYes("Is this a pre-1996 event?")) f.setText("txtYear", "P", shownTab());
-    f.setText("cboMonth", monthOf(i), shownTab());
-    f.setText("cbo3rd", thirdOf(i), shownTab());
+    f.setText(ctl::txtYear, yearOf(i), shownTab());
+    if (i == 1 && askYes("Is this a pre-1996 event?")) f.setText(ctl::txtYear, "P", shownTab());
+    f.setText(ctl::cboMonth, monthOf(i), shownTab());
+    f.setText(ctl::cbo3rd, thirdOf(i), shownTab());
 }
 
 bool startFieldsShow(int cell)
 {
     const vp::Form& f = ui();
     const int k = shownTab();
-    const QString year = f.text("txtYear", k);
+    const QString year = f.text(ctl::txtYear, k);
     const bool yearShown = year == yearOf(cell) || (cell == 1 && year == "P");
-    return yearShown && f.text("cboMonth", k) == monthOf(cell) && f.text("cbo3rd", k) == thirdOf(cell) &&
-        f.text("txtDay", k).isEmpty();
+    return yearShown && f.text(ctl::cboMonth, k) == monthOf(cell) && f.text(ctl::cbo3rd, k) == thirdOf(cell) &&
+        f.text(ctl::txtDay, k).isEmpty();
 }
 
 void copyStartToEnd()
 {
     vp::Form& f = ui();
     const int k = shownTab();
-    f.setText("txtYear1", f.text("txtYear", k), k);
-    f.setText("cboMonth1", f.text("cboMonth", k), k);
-    f.setText("cbo3rd1", f.text("cbo3rd", k), k);
-    f.setText("txtDay1", f.text("txtDay", k), k);
+    f.setText(ctl::txtYear1, f.text(ctl::txtYear, k), k);
+    f.setText(ctl::cboMonth1, f.text(ctl::cboMonth, k), k);
+    f.setText(ctl::cbo3rd1, f.text(ctl::cbo3rd, k), k);
+    f.setText(ctl::txtDay1, f.text(ctl::txtDay, k), k);
 }
 
 void dispEndDate()
 {
     const int i = cs().gEndIdx;
     vp::Form& f = ui();
-    f.setText("txtYear1", yearOf(i), shownTab());
+    f.setText(ctl::txtYear1, yearOf(i), shownTab());
     if (i >= 1 && i <= 71) {
-        f.setText("cboMonth1", monthOf(i), shownTab());
-        f.setText("cbo3rd1", thirdOf(i), shownTab());
+        f.setText(ctl::cboMonth1, monthOf(i), shownTab());
+        f.setText(ctl::cbo3rd1, thirdOf(i), shownTab());
     } else if (i == 72) {
-        if (askYes("Is this a post-1997/current event?")) f.setText("txtYear1", "P", shownTab());
-        f.setText("cboMonth1", "DEC", shownTab());
-        f.setText("cbo3rd1", "Last", shownTab());
+        if (askYes("Is this a post-1997/current event?")) f.setText(ctl::txtYear1, "P", shownTab());
+        f.setText(ctl::cboMonth1, "DEC", shownTab());
+        f.setText(ctl::cbo3rd1, "Last", shownTab());
     }
 }
 
 void clrDateEntry()
 {
     vp::Form& f = ui();
-    f.setText("txtYear", QString(), shownTab());
-    list("cboMonth")->setListIndex(0);
-    list("cbo3rd")->setListIndex(0);
-    f.setText("txtDay", QString(), shownTab());
-    f.setText("txtYear1", QString(), shownTab());
-    list("cboMonth1")->setListIndex(0);
-    list("cbo3rd1")->setListIndex(0);
-    f.setText("txtDay1", QString(), shownTab());
+    f.setText(ctl::txtYear, QString(), shownTab());
+    list(ctl::cboMonth)->setListIndex(0);
+    list(ctl::cbo3rd)->setListIndex(0);
+    f.setText(ctl::txtDay, QString(), shownTab());
+    f.setText(ctl::txtYear1, QString(), shownTab());
+    list(ctl::cboMonth1)->setListIndex(0);
+    list(ctl::cbo3rd1)->setListIndex(0);
+    f.setText(ctl::txtDay1, QString(), shownTab());
 }
 
 void LoadComboBox()
 {
     for (const DomainTab t : kAllTabs) {
         const int k = tabIndex(t);
-        append("cbo3rd", k, thirdItems());
-        append("cbo3rd1", k, thirdItems());
-        append("cboMonth", k, monthItems());
-        append("cboMonth1", k, monthItems());
+        append(ctl::cbo3rd, k, thirdItems());
+        append(ctl::cbo3rd1, k, thirdItems());
+        append(ctl::cboMonth, k, monthItems());
+        append(ctl::cboMonth1, k, monthItems());
     }
     const QStringList household = {"B", "D", "N", "O", "X"};
-    append("cboSMarker", tabIndex(DomainTab::Household), household);
-    append("cboEMarker", tabIndex(DomainTab::Household), household);
+    append(ctl::cboSMarker, tabIndex(DomainTab::Household), household);
+    append(ctl::cboEMarker, tabIndex(DomainTab::Household), household);
     const QStringList job = {"X", "P"};
-    append("cboSMarker", tabIndex(DomainTab::Employment), job);
-    append("cboEMarker", tabIndex(DomainTab::Employment), job);
-    append("cboEmp", 0, {"Salary", "Wage", "Other"});
-    append("cboEmp", 1, {"Hour", "Week", "Month", "Year"});
-    append("cboEmp", 2, {"Day", "Week", "Month", "Year"});
+    append(ctl::cboSMarker, tabIndex(DomainTab::Employment), job);
+    append(ctl::cboEMarker, tabIndex(DomainTab::Employment), job);
+    append(ctl::cboEmp, 0, {"Salary", "Wage", "Other"});
+    append(ctl::cboEmp, 1, {"Hour", "Week", "Month", "Year"});
+    append(ctl::cboEmp, 2, {"Day", "Week", "Month", "Year"});
 }
 
 } // namespace vs

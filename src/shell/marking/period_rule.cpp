@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -28,10 +29,11 @@ QDate periodDate(const EndFields& e, bool end) { return getPeriodDate(e.year, e.
 } // namespace
 
 const PeriodControl kEnteredPeriod[8] = {
-    {"SYear", "txtYear"},  {"SMonth", "cboMonth"},  {"SBy3rd", "cbo3rd"},  {"SDay", "txtDay"},
-    {"EYear", "txtYear1"}, {"EMonth", "cboMonth1"}, {"Eby3rd", "cbo3rd1"}, {"EDay", "txtDay1"},
+    {"SYear", ctl::txtYear},  {"SMonth", ctl::cboMonth},  {"SBy3rd", ctl::cbo3rd},  {"SDay", ctl::txtDay},
+    {"EYear", ctl::txtYear1}, {"EMonth", ctl::cboMonth1}, {"Eby3rd", ctl::cbo3rd1}, {"EDay", ctl::txtDay1},
 };
-const PeriodControl kDurationPeriod[4] = {{"DD", "txtDD"}, {"WW", "txtWW"}, {"MM", "txtMM"}, {"YY", "txtYY"}};
+const PeriodControl kDurationPeriod[4] = {
+    {"DD", ctl::txtDD}, {"WW", ctl::txtWW}, {"MM", ctl::txtMM}, {"YY", ctl::txtYY}};
 
 int getCellIndex(const QString& year, const QString& month, const QString& third, const QString& day, bool end)
 {

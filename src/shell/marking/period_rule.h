@@ -1,6 +1,7 @@
 #pragma once
 // From a tab's entered date fields to the cell indexes and dates every period record stores.
 #include "platform/recordset.h"
+#include "shell/layout/control_names.h"
 
 #include <QDate>
 #include <QString>
@@ -22,7 +23,7 @@ QDate getPeriodDate(const QString& year, const QString& month, const QString& th
 // The stored period fields and the per-tab controls that hold them.
 struct PeriodControl {
     const char* field;
-    const char* control;
+    vp::ControlName control;
 };
 extern const PeriodControl kEnteredPeriod[8];
 extern const PeriodControl kDurationPeriod[4];

@@ -5,6 +5,7 @@
 #include "shell/state/case_state.h"
 #include "shell/drawing/cell_drawing.h"
 #include "platform/cellrow.h"
+#include "shell/layout/control_names.h"
 
 #include <QList>
 #include <QString>
@@ -20,10 +21,10 @@ struct PickState {
 
 // One calendar row's own values.
 struct MarkRow {
-    MarkRow(QString cells, QString errorTitle, int number = 0, int lane = 0)
-        : cells(std::move(cells)), errorTitle(std::move(errorTitle)), number(number), lane(lane)
+    MarkRow(vp::Control<vp::CellRow> cells, QString errorTitle, int number = 0, int lane = 0)
+        : cells(cells), errorTitle(std::move(errorTitle)), number(number), lane(lane)
     {}
-    QString cells; // the row's name
+    vp::Control<vp::CellRow> cells; // the row
     QString errorTitle; // "Error-lblLan_Click!"
     int number = 0; // the domain's number for the row: member, job, condition row …
     int lane = 0; // a second number where a row needs one (a job's top or bottom lane)
@@ -44,7 +45,7 @@ struct MarkRules {
     // Opening a record also hides the tab's button bar (otherwise the panel fill uncovers it).
     bool hideBarOnOpen = false;
     // The box given the focus after the end click.
-    QString focusAfterEnd = "txtDay";
+    vp::Control<vp::MaskBox> focusAfterEnd = ctl::txtDay;
     // Before anything else of a click: the row's number or type into the shared state.
     std::function<void(const MarkRow&)> beforeClick;
     // Before the pending row is added (reads that reopen the slot must run here). Returns what it

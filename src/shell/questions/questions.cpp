@@ -4,6 +4,7 @@
 #include "shell/window/window_parts.h"
 #include "platform/controls.h"
 #include "question_texts.h"
+#include "shell/layout/control_names.h"
 
 #include <QPointer>
 #include <optional>
@@ -71,7 +72,7 @@ QuestionWindow* makeHealthWindow()
     auto* w = new QuestionWindow(QuestionWindow::Style::FixedDialog, "frmHlthQ", "Health History Questions",
                                  QSize(10020, 1830), hasMainWindow() ? &frmMain() : nullptr);
     buildHealthQuestionPicture(w->form());
-    if (windows().healthQuestion) w->form().setText("Label1", *windows().healthQuestion, 0);
+    if (windows().healthQuestion) w->form().setText(ctl::Label1, *windows().healthQuestion, 0);
     return w;
 }
 
@@ -84,7 +85,7 @@ void openQuestionWindow(int tab)
     const Opening& o = kOpenings[tab];
     if (!o.resizeLast) w.setOuterHeight(o.height);
     w.setWindowTitle(o.caption);
-    auto* picture = w.form().get<vp::Picture>(questionPictureName(tab));
+    auto* picture = w.form().byName().get<vp::Picture>(questionPictureName(tab));
     picture->setBorder(false);
     picture->setVisible(true);
     vp::setTwipsLeft(picture, 0);
@@ -114,7 +115,7 @@ void cmdQuestion_Click(int Index)
 void setHealthQuestion(const QString& text)
 {
     windows().healthQuestion = text;
-    if (windows().health) windows().health->form().setText("Label1", text, 0);
+    if (windows().health) windows().health->form().setText(ctl::Label1, text, 0);
 }
 
 void forgetHealthQuestion() { windows().healthQuestion.reset(); }
@@ -136,9 +137,9 @@ QuestionWindow* frmHlthQ() { return windows().health.data(); }
 void wireQuestionButtons(vp::Form& main)
 {
     for (int k = 0; k <= 6; ++k) {
-        if (!main.has("cmdQuestion", k)) continue;
-        main.whenMade("cmdQuestion", k, [&main, k] {
-            auto* button = main.get<vp::Button>("cmdQuestion", k);
+        if (!main.has(ctl::cmdQuestion, k)) continue;
+        main.whenMade(ctl::cmdQuestion, k, [&main, k] {
+            auto* button = main.get<vp::Button>(ctl::cmdQuestion, k);
             QObject::connect(button, &QPushButton::clicked, button, [k] { cmdQuestion_Click(k); });
         });
     }

@@ -1,6 +1,7 @@
 #include "tooltips.h"
 
 #include "shell/window/main_window.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -22,18 +23,12 @@ constexpr int kSecondNumbering = 24;
 
 } // namespace
 
-const QStringList& cueRowNames()
+std::span<const vp::Control<vp::CellRow>> cueRowNames()
 {
-    static const QStringList names = [] {
-        QStringList n;
-        const struct {
-            const char* prefix;
-            int firstTab, lastTab;
-        } families[] = {{"lblLanPre", 1, 6}, {"lblAddPre", 2, 6}, {"lblHHPre", 3, 5}, {"lblEmpPre", 4, 6}};
-        for (const auto& f : families)
-            for (int tab = f.firstTab; tab <= f.lastTab; ++tab) n << f.prefix + QString::number(tab);
-        return n;
-    }();
+    static constexpr vp::Control<vp::CellRow> names[] = {
+        ctl::lblLanPre1, ctl::lblLanPre2, ctl::lblLanPre3, ctl::lblLanPre4, ctl::lblLanPre5, ctl::lblLanPre6,
+        ctl::lblAddPre2, ctl::lblAddPre3, ctl::lblAddPre4, ctl::lblAddPre5, ctl::lblAddPre6, ctl::lblHHPre3,
+        ctl::lblHHPre4,  ctl::lblHHPre5,  ctl::lblEmpPre4, ctl::lblEmpPre5, ctl::lblEmpPre6};
     return names;
 }
 
@@ -57,7 +52,7 @@ std::optional<QString> monthTooltip(int index)
     return std::nullopt;
 }
 
-void cueRow_MouseMove(const QString& row, int k)
+void cueRow_MouseMove(const vp::Control<vp::CellRow>& row, int k)
 {
     vp::CellRow* r = ui().row(row);
     r->setTooltip(k, r->cell(k).caption);
@@ -65,22 +60,22 @@ void cueRow_MouseMove(const QString& row, int k)
 
 void lblMonth_MouseMove(int Index)
 {
-    if (const auto text = monthTooltip(Index)) ui().get<vp::Label>("lblMonth", Index)->setToolTip(*text);
+    if (const auto text = monthTooltip(Index)) ui().get<vp::Label>(ctl::lblMonth, Index)->setToolTip(*text);
 }
 
 void wireTooltips(vp::Form& main)
 {
-    for (const QString& name : cueRowNames()) {
+    for (const vp::Control<vp::CellRow>& name : cueRowNames()) {
         if (!main.has(name)) continue;
         main.whenMade(name, [&main, name] {
-            auto* row = main.get<vp::CellRow>(name);
+            auto* row = main.get(name);
             QObject::connect(row, &vp::CellRow::cellMouseMoved, row, [name](int k) { cueRow_MouseMove(name, k); });
         });
     }
     for (int i : monthLabelIndexes()) {
-        if (!main.has("lblMonth", i)) continue;
-        main.whenMade("lblMonth", i, [&main, i] {
-            auto* label = main.get<vp::Label>("lblMonth", i);
+        if (!main.has(ctl::lblMonth, i)) continue;
+        main.whenMade(ctl::lblMonth, i, [&main, i] {
+            auto* label = main.get<vp::Label>(ctl::lblMonth, i);
             QObject::connect(label, &vp::Label::mouseMoved, label, [i] { lblMonth_MouseMove(i); });
         });
     }

@@ -12,6 +12,7 @@
 #include "platform/action.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 #include <algorithm>
 
@@ -51,10 +52,10 @@ std::optional<DomainTab> tabOfTypeList(int list)
     return std::nullopt;
 }
 
-QStringList rowNames(const Domain& d)
+RowList rowNames(const Domain& d)
 {
-    QStringList names;
-    for (const MarkRow& r : d.rows) names << r.cells;
+    RowList names;
+    for (const MarkRow& r : d.rows) names.push_back(r.cells);
     return names;
 }
 
@@ -65,13 +66,13 @@ void typedRows(Domain& d, QString CaseState::*typeSlot)
     d.matches = [typeSlot](const vp::Recordset& rs) { return rs.field("Type").toString() == cs().*typeSlot; };
 }
 
-void hideTypeList(int list) { ui().get("ListBox1", list)->setVisible(false); }
+void hideTypeList(int list) { ui().get(ctl::ListBox1, list)->setVisible(false); }
 
 void typeList(Domain& d, int list, const QStringList& types)
 {
     d.typeList = list;
     d.beginNew = [list] {
-        QWidget* l = ui().get("ListBox1", list);
+        QWidget* l = ui().get(ctl::ListBox1, list);
         l->setVisible(l->isHidden());
     };
     d.beginFromList = [tab = d.tab, list, types](int selected) {
@@ -179,7 +180,7 @@ bool openDomainRecord(const Domain& d, Opened cell)
 vp::Recordset& beginPendingRow(const Domain& d)
 {
     openPanels(d);
-    ui().get("txtYear", tabIndex(d.tab))->setFocus();
+    ui().get(ctl::txtYear, tabIndex(d.tab))->setFocus();
     clearDomainEntry(d);
     return addCaseRow(d);
 }

@@ -9,6 +9,7 @@
 #include "shell/records/field_table.h"
 #include "shell/state/case_state.h"
 #include "shell/layout/domain_tab.h"
+#include "shell/layout/control_names.h"
 
 #include <functional>
 #include <optional>
@@ -24,15 +25,15 @@ struct Domain {
     Domain() = default;
     // The tab's identity in one line; `stem` names its procedures in the error titles
     // ("Lan": "Error-savLan!", "Error-dispLanDataEntry!").
-    Domain(DomainTab tab, QString panel, QString table, RecordsetSlot CaseState::*slot, qint16 CaseState::*keySlot,
-           const QString& stem)
-        : tab(tab), panel(std::move(panel)), table(std::move(table)), slot(slot), keySlot(keySlot),
+    Domain(DomainTab tab, vp::Control<vp::Picture> panel, QString table, RecordsetSlot CaseState::*slot,
+           qint16 CaseState::*keySlot, const QString& stem)
+        : tab(tab), panel(panel), table(std::move(table)), slot(slot), keySlot(keySlot),
           saveTitle("Error-sav" + stem + "!"), openTitle("Error-disp" + stem + "DataEntry!")
     {}
 
     // --- What the tab is.
     DomainTab tab = DomainTab::Landmark;
-    QString panel; // the panel array: "picLan", …
+    vp::Control<vp::Picture> panel; // the panel array: picLan, …
     QString table; // "tblLandmark"
     RecordsetSlot CaseState::*slot = nullptr;
     // The clicked-record key of the tab's rows.
@@ -53,7 +54,7 @@ struct Domain {
     // The heading strip over the calendar shows while the tab is shown.
     bool showsHeading = true;
     // The leave test besides the start year (the event, the city); empty: none.
-    QString leaveBox;
+    vp::ControlName leaveBox;
     int leaveBoxIndex = -1;
     // Cancel of an opened record redraws the rows instead of turning its cells back.
     bool cancelRedraws = false;
@@ -79,13 +80,13 @@ struct Domain {
     // over a file that cannot take it asks first.
     std::function<bool()> holdsTyped;
     // Turns back one highlighted cell (Cancel of an opened record).
-    std::function<void(const QString& row, int cell)> turnBack;
+    TurnBack turnBack;
     // The case's rows a click looks in.
     std::function<vp::Query()> caseQuery;
     // A record found by its key must also satisfy this (the type of the row clicked).
     std::function<bool(const vp::Recordset&)> matches;
     // Rows where the record just opened is highlighted, chosen as it opens (by the row clicked).
-    std::function<QStringList()> openedRows;
+    std::function<RowList()> openedRows;
     // After a record was opened and highlighted.
     Proc afterOpen;
 };
@@ -108,7 +109,7 @@ Opened& opened(DomainTab tab);
 // The tab whose type list is element `list` of ListBox1.
 std::optional<DomainTab> tabOfTypeList(int list);
 // The names of the domain's bound rows.
-QStringList rowNames(const Domain& d);
+RowList rowNames(const Domain& d);
 
 // Rows that each stand for a stored Type (MarkRow::type): a click puts the row's type into
 // `typeSlot`, a period marked on the row stores it, and a key opens only a record of that type.

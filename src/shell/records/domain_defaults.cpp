@@ -5,17 +5,18 @@
 #include "shell/marking/period_rule.h"
 #include "platform/action.h"
 #include "platform/report.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
 namespace {
 
-bool filled(const QString& name, int index) { return !ui().text(name, index).isEmpty(); }
+bool filled(const vp::ControlName& name, int index) { return !ui().text(name, index).isEmpty(); }
 
 // The leave test: a start year, and the tab's own box (the event, the city) where it has one.
 bool leaveTestHolds(const Domain& d)
 {
-    if (!filled("txtYear", tabIndex(d.tab))) return false;
+    if (!filled(ctl::txtYear, tabIndex(d.tab))) return false;
     return d.leaveBox.isEmpty() || filled(d.leaveBox, d.leaveBoxIndex);
 }
 

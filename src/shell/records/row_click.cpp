@@ -9,6 +9,7 @@
 #include "platform/convert.h"
 #include "platform/report.h"
 #include "platform/services.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -97,7 +98,7 @@ private:
         bool shown = false;
         step([&] { shown = startFieldsShow(st_.startIndex); });
         if (!shown) {
-            step([&] { ui().setText("txtDay", QString(), tab()); });
+            step([&] { ui().setText(ctl::txtDay, QString(), tab()); });
             step([&] { dispStartDate(); });
         }
         if (rules_.oneClick) {
@@ -142,9 +143,9 @@ private:
 
 void bindPickRow(DomainTab tab, const MarkRow& row)
 {
-    bindings().insert(row.cells, std::make_shared<BoundRow>(tab, row));
-    ui().whenMade(row.cells, [name = row.cells] {
-        vp::CellRow* cells = ui().row(name);
+    bindings().insert(row.cells.name(), std::make_shared<BoundRow>(tab, row));
+    ui().whenMade(row.cells, [name = row.cells.name(), r = row.cells] {
+        vp::CellRow* cells = ui().row(r);
         QObject::connect(cells, &vp::CellRow::cellClicked, cells, [name](int i) { clickCell(name, i); });
     });
 }
@@ -167,9 +168,9 @@ void clickCell(const QString& rowName, int i)
     Click(*keep, i).run();
 }
 
-void dropPendingStart(const QString& rowName)
+void dropPendingStart(const vp::Control<vp::CellRow>& row)
 {
-    const auto it = bindings().constFind(rowName);
+    const auto it = bindings().constFind(row.name());
     if (it != bindings().constEnd() && (*it)->state.clickCount == 1) (*it)->state.clickCount = 2;
 }
 

@@ -28,6 +28,6 @@ const PickState& pickState(const QString& rowName);
 // Runs one click on cell i of a bound row, as the row's click event does.
 void clickCell(const QString& rowName, int i);
 // Ends a start left pending on a row whose cells were cleared (the screen no longer shows it).
-void dropPendingStart(const QString& rowName);
+void dropPendingStart(const vp::Control<vp::CellRow>& row);
 
 } // namespace vs

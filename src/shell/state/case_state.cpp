@@ -2,6 +2,7 @@
 
 #include "shell/window/main_window.h"
 #include "platform/error.h"
+#include "shell/layout/control_names.h"
 
 namespace vs {
 
@@ -52,6 +53,6 @@ vp::Database& db()
     return *s.gDB;
 }
 
-bool caseOpen() { return hasMainWindow() && !ui().text("txtSampleID").isEmpty(); }
+bool caseOpen() { return hasMainWindow() && !ui().text(ctl::txtSampleID).isEmpty(); }
 
 } // namespace vs

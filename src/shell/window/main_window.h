@@ -2,6 +2,7 @@
 // The main window frmMain: the File menu and the tab strip with every control of the seven tabs,
 // reached by name through its Form.
 #include "platform/form.h"
+#include "shell/layout/control_names.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -16,8 +17,8 @@ public:
     ~MainWindow() override;
 
     vp::Form& form() { return form_; }
-    vp::TabStrip& SSTab1() { return *form_.get<vp::TabStrip>("SSTab1"); }
-    vp::TabStrip& SSTab2() { return *form_.get<vp::TabStrip>("SSTab2"); }
+    vp::TabStrip& SSTab1() { return *form_.get<vp::TabStrip>(ctl::SSTab1); }
+    vp::TabStrip& SSTab2() { return *form_.get<vp::TabStrip>(ctl::SSTab2); }
 
     QAction* cmdOpen = nullptr;
     QAction* cmdNewCase = nullptr;

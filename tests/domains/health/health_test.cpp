@@ -584,11 +584,12 @@ TEST_F(Health, ChoosingAConditionSetsTheQuestionWindowAndAnyChangeClosesIt)
     openCondition({1, 0, 1, 0}, 3);
     clickButton("cmdQuestion", 6);
     ASSERT_TRUE(vs::frmHlthQ() && vs::frmHlthQ()->isVisible());
-    EXPECT_EQ(vs::frmHlthQ()->form().text("Label1", 0), "When did a doctor first tell you that you had Cancer?");
+    EXPECT_EQ(vs::frmHlthQ()->form().byName().text("Label1", 0),
+              "When did a doctor first tell you that you had Cancer?");
     chooseTab(1);
     EXPECT_FALSE(vs::frmHlthQ() && vs::frmHlthQ()->isVisible());
     clickButton("cmdQuestion", 6);
-    EXPECT_EQ(vs::frmHlthQ()->form().text("Label1", 0),
+    EXPECT_EQ(vs::frmHlthQ()->form().byName().text("Label1", 0),
               "When did a doctor first tell you that you had high blood pressure?");
 }
 

@@ -59,7 +59,7 @@ TEST(Startup, TheOtherTabsPagesAreBuiltWhenFirstNeeded)
     vt::TempDatabase db;
     auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
     ASSERT_TRUE(program);
-    vp::Form& f = program->window().form();
+    vp::ByName f = program->window().form();
     const std::pair<const char*, int> onLaterPages[] = {{"txtRes", 0},    {"txtHH", 0},  {"txtEmp", 0},
                                                         {"txtUnemp", -1}, {"txtTA", -1}, {"SSTab2", -1}};
     for (const auto& [name, index] : onLaterPages) {

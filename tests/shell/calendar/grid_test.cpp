@@ -49,7 +49,7 @@ const QStringList kFlagRows = {"lblTAPre", "lblTAPre2"};
 class Grid : public ::testing::Test {
 protected:
     Grid() { vs::LoadLabel(vs::ui()); }
-    vp::CellRow& row(const QString& name) { return *w_.form().row(name); }
+    vp::CellRow& row(const QString& name) { return *w_.form().byName().row(name); }
     vs::MainWindow w_;
 };
 

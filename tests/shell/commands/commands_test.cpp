@@ -211,10 +211,10 @@ TEST(BeforeACaseIsOpen, TabsAndCommandsAreOutOfReach)
     auto program = vs::Program::start(db.dir(), vs::SplashMode::Modeless);
     ASSERT_TRUE(program);
     EXPECT_FALSE(vs::frmMain().SSTab1().isEnabled());
-    EXPECT_FALSE(vs::ui().get("cmdNew", 0)->isEnabled());
+    EXPECT_FALSE(vs::ui().byName().get("cmdNew", 0)->isEnabled());
     // Even driven directly, a command does nothing without a case.
     vs::clickCell("lblLan", 5);
-    EXPECT_EQ(vs::ui().row("lblLan")->cell(5).back, vs::seasonColour(5));
+    EXPECT_EQ(vs::ui().byName().row("lblLan")->cell(5).back, vs::seasonColour(5));
     EXPECT_TRUE(services.boxes().shown.empty());
 }
 

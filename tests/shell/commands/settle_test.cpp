@@ -25,14 +25,14 @@ const QString kReversed =
 // What makes OK refuse an entry, typed into the date fields of tab `tab`, and how it is mended.
 struct Defect {
     const char* name;
-    void (*spoil)(vp::Form&, int tab);
-    void (*mend)(vp::Form&, int tab);
+    void (*spoil)(vp::ByName, int tab);
+    void (*mend)(vp::ByName, int tab);
     QString told;
 };
 
 const Defect kDefects[] = {
     {"Reversed",
-     [](vp::Form& f, int tab) {
+     [](vp::ByName f, int tab) {
          f.setText("txtDay", "", tab);
          f.setText("txtDay1", "", tab);
          f.setText("txtYear", "1997", tab);
@@ -41,14 +41,14 @@ const Defect kDefects[] = {
          f.setText("txtYear1", "1996", tab);
          f.setText("cboMonth1", "MAR", tab);
      },
-     [](vp::Form& f, int tab) { f.setText("txtYear1", "1997", tab); }, kReversed},
+     [](vp::ByName f, int tab) { f.setText("txtYear1", "1997", tab); }, kReversed},
     {"NoDate",
-     [](vp::Form& f, int tab) {
+     [](vp::ByName f, int tab) {
          f.setText("txtYear", "1996", tab);
          f.setText("cboMonth", "NOV", tab);
          f.setText("txtDay", "31", tab);
      },
-     [](vp::Form& f, int tab) { f.setText("txtDay", "30", tab); }, "The start date 31 NOV 1996 is not a date."},
+     [](vp::ByName f, int tab) { f.setText("txtDay", "30", tab); }, "The start date 31 NOV 1996 is not a date."},
 };
 
 class SettleTest;
@@ -292,7 +292,7 @@ struct EndPath {
 };
 
 const EndPath kEndPaths[] = {
-    {"Quit", [](vs::MainWindow&) { vs::ui().get<vp::Button>("cmdQuit1")->click(); }},
+    {"Quit", [](vs::MainWindow&) { vs::ui().byName().get<vp::Button>("cmdQuit1")->click(); }},
     {"Exit", [](vs::MainWindow& w) { w.cmdExit->trigger(); }},
     {"Close", [](vs::MainWindow& w) { w.close(); }},
 };

@@ -92,7 +92,7 @@ TEST_F(CaptionFit, EveryFixedCaptionShowsWhole)
     std::vector<Fit> fits;
     collect(ui().window(), "frmMain", fits);
     // The health calendar's title is rewritten per condition.
-    auto* healthTitle = ui().get<vp::Label>("Label1", 6);
+    auto* healthTitle = ui().byName().get<vp::Label>("Label1", 6);
     for (const char* t : {"High Blood Pressure History Data Entry Window", "High Blood Sugar History Data Entry Window",
                           "Cancer History Data Entry Window", "Chronic Lung Disease History Data Entry Window"})
         fits.push_back({"frmMain Label1(6)", t, healthTitle->font(), captionArea(healthTitle), true});
@@ -107,7 +107,7 @@ TEST_F(CaptionFit, EveryFixedCaptionShowsWhole)
     ASSERT_TRUE(health);
     collect(health, "frmHlthQ", fits);
     // The first question as each condition tab writes it.
-    auto* first = health->form().get<vp::Label>("Label1", 0);
+    auto* first = health->form().byName().get<vp::Label>("Label1", 0);
     for (const char* ending : {"you had high blood pressure?", "you had high blood sugar?", "you had Cancer?",
                                "you had chronic lung disease?"})
         fits.push_back({"frmHlthQ Label1(0)", QString("When did a doctor first tell you that ") + ending, first->font(),

@@ -16,7 +16,7 @@ namespace sys = vp::syscolour;
 class LayoutTest : public ::testing::Test {
 protected:
     vs::MainWindow w;
-    vp::Form& f = w.form();
+    vp::ByName f = w.form();
 
     QString full(const QString& name, int index) const { return vp::controlName(name, index); }
     QRect rect(const QString& name, int index = -1) const { return vp::twipsRect(f.get(name, index)); }
@@ -486,7 +486,7 @@ TEST_F(LayoutTest, KeyboardOrderRunsThroughTheFieldsTabByTab)
 // look-up of one of their controls or by showing the page, the window comes out as one built
 // whole in tab order: every control in the same place among its siblings, with the same size,
 // font and state.
-QStringList describe(vp::Form& f)
+QStringList describe(vp::ByName f)
 {
     const auto where = [&](QWidget* w) {
         QString path;
@@ -520,7 +520,7 @@ TEST(LazyPages, PagesBuiltWhenNeededMatchTheWholeWindow)
         whole = describe(w.form());
     }
     vs::MainWindow w;
-    vp::Form& f = w.form();
+    vp::ByName f = w.form();
     EXPECT_FALSE(f.made("txtTA")) << "a hidden page is not built at the start";
     EXPECT_TRUE(f.has("txtTA")) << "yet its controls are known";
     // A calendar row, a control on the health page's inner strip, a page shown, the rest.

@@ -19,7 +19,7 @@ protected:
         w_.SSTab1().setEnabled(true);
     }
 
-    vp::Form& f() { return w_.form(); }
+    vp::ByName f() { return w_.form(); }
     QStringList start(int t) { return {f().text("txtYear", t), f().text("cboMonth", t), f().text("cbo3rd", t)}; }
     QStringList end(int t) { return {f().text("txtYear1", t), f().text("cboMonth1", t), f().text("cbo3rd1", t)}; }
     QStringList items(const QString& name, int index)
@@ -112,7 +112,7 @@ class PeekingBoxes : public vp::MessageBoxes {
 public:
     vp::MsgAnswer show(const QString&, const QString&, vp::MsgButtons, vp::MsgIcon) override
     {
-        yearWhileAsked = vs::ui().text("txtYear", 2);
+        yearWhileAsked = vs::ui().byName().text("txtYear", 2);
         return vp::MsgAnswer::No;
     }
     QString yearWhileAsked;

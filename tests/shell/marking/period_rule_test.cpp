@@ -78,7 +78,7 @@ protected:
 
     void fill(int tab, const QStringList& start, const QStringList& end)
     {
-        vp::Form& f = w_.form();
+        vp::ByName f = w_.form();
         f.setText("txtYear", start[0], tab);
         f.setText("cboMonth", start[1], tab);
         f.setText("cbo3rd", start[2], tab);
@@ -104,7 +104,7 @@ protected:
 TEST_F(PeriodSave, StoresTheEnteredFieldsDurationsIndexesAndDates)
 {
     fill(0, {"1997", "MAR", "Middle", ""}, {"P", "DEC", "Last", ""});
-    vp::Form& f = w_.form();
+    vp::ByName f = w_.form();
     f.setText("txtDD", "", 0);
     f.setText("txtWW", "3", 0);
     f.setText("txtMM", "7 1/2", 0);
@@ -139,7 +139,7 @@ TEST_F(PeriodSave, StoresTheEnteredFieldsDurationsIndexesAndDates)
 TEST_F(PeriodSave, WithoutDurationTheDurationColumnsStayEmpty)
 {
     fill(0, {"1996", "JAN", "First", ""}, {"1996", "JAN", "Last", ""});
-    w_.form().setText("txtDD", "5", 0);
+    w_.form().byName().setText("txtDD", "5", 0);
     vs::writeEnteredPeriod(*rs_, vs::readPeriod(0, true), false, "Error-savLan!");
     rs_->update();
     EXPECT_EQ(stored("SYear"), "1996");

@@ -7,7 +7,7 @@ namespace {
 
 class PanelScrolling : public vt::WiredWindow {};
 
-int topOf(const QString& panel) { return vp::twipsRect(vs::ui().get(panel, 0)).top(); }
+int topOf(const QString& panel) { return vp::twipsRect(vs::ui().byName().get(panel, 0)).top(); }
 
 TEST_F(PanelScrolling, BarsMoveTheirPanelsUpByTheirValue)
 {
@@ -30,15 +30,15 @@ TEST_F(PanelScrolling, BarsMoveTheirPanelsUpByTheirValue)
         {2, action(QAbstractSlider::SliderSingleStepSub), "picHH", -6200}, // the other panel kept its place
     };
     for (const Step& s : steps) {
-        s.act(ui().get<vp::ScrollBar>("Vscroll1", s.bar));
+        s.act(ui().byName().get<vp::ScrollBar>("Vscroll1", s.bar));
         EXPECT_EQ(topOf(s.panel), s.top) << s.panel;
     }
-    EXPECT_EQ(vp::twipsRect(ui().get("picEmp", 0)).height(), 20000);
+    EXPECT_EQ(vp::twipsRect(ui().byName().get("picEmp", 0)).height(), 20000);
 }
 
 TEST_F(PanelScrolling, DraggingMovesThePanelOnlyWhenTheThumbIsReleased)
 {
-    auto* bar = ui().get<vp::ScrollBar>("Vscroll1", 3);
+    auto* bar = ui().byName().get<vp::ScrollBar>("Vscroll1", 3);
     bar->setSliderDown(true);
     bar->setSliderPosition(1200);
     EXPECT_EQ(topOf("picEmp"), 0);
@@ -48,7 +48,7 @@ TEST_F(PanelScrolling, DraggingMovesThePanelOnlyWhenTheThumbIsReleased)
 
 TEST_F(PanelScrolling, HealthBarIsDisabledAndMovesNothing)
 {
-    auto* bar = ui().get<vp::ScrollBar>("Vscroll1", 6);
+    auto* bar = ui().byName().get<vp::ScrollBar>("Vscroll1", 6);
     EXPECT_FALSE(bar->isEnabled());
     EXPECT_EQ(bar->maximum(), 2000);
     bar->setValue(600);
@@ -57,14 +57,14 @@ TEST_F(PanelScrolling, HealthBarIsDisabledAndMovesNothing)
 
 TEST_F(PanelScrolling, ClickOnTheLandmarkEntryPanelDisablesTheLandmarkRows)
 {
-    auto* rows = ui().get<vp::Picture>("picLan", 0);
+    auto* rows = ui().byName().get<vp::Picture>("picLan", 0);
     clickAt(rows, {2, 2});
-    clickAt(ui().get("picLan", 1), {2, 2});
+    clickAt(ui().byName().get("picLan", 1), {2, 2});
     EXPECT_TRUE(rows->enabledFlag());
 
-    clickAt(ui().get("picLan", 2), {2, 2});
+    clickAt(ui().byName().get("picLan", 2), {2, 2});
     EXPECT_FALSE(rows->enabledFlag());
-    clickAt(ui().get("picLan", 2), {2, 2});
+    clickAt(ui().byName().get("picLan", 2), {2, 2});
     EXPECT_FALSE(rows->enabledFlag()); // stays disabled
 }
 

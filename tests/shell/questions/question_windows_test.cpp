@@ -41,10 +41,10 @@ TEST_F(QuestionWindows, EachTabOpensItsOwnScriptAndASecondPressClosesIt)
         EXPECT_EQ(w->outerHeight(), o.outerHeight);
         EXPECT_NEAR(w->frameGeometry().height(), vp::twipsToPx(o.outerHeight), 1);
         for (const char* name : kPictures) {
-            auto* pic = w->form().get<vp::Picture>(name);
+            auto* pic = w->form().byName().get<vp::Picture>(name);
             EXPECT_EQ(pic->isVisibleTo(w), QString(name) == o.picture) << name;
         }
-        auto* pic = w->form().get<vp::Picture>(o.picture);
+        auto* pic = w->form().byName().get<vp::Picture>(o.picture);
         EXPECT_EQ(vp::twipsRect(pic).topLeft(), QPoint(0, 120));
         EXPECT_EQ(pic->frameShape(), QFrame::NoFrame);
 
@@ -70,7 +70,7 @@ TEST_F(QuestionWindows, AnyQuestionsButtonClosesTheOpenWindowAndOnlyTheNextPress
     ASSERT_TRUE(shown(landmark));
     EXPECT_EQ(landmark->windowTitle(), "Landmark Questions");
     EXPECT_EQ(landmark->outerHeight(), 2880);
-    EXPECT_FALSE(landmark->form().get("picEmp")->isVisibleTo(landmark)); // a fresh window, not the jobs one
+    EXPECT_FALSE(landmark->form().byName().get("picEmp")->isVisibleTo(landmark)); // a fresh window, not the jobs one
 
     press("cmdQuestion", 6); // the health button also just closes it
     EXPECT_FALSE(shown(vs::frmQuestion()));
@@ -80,7 +80,7 @@ TEST_F(QuestionWindows, AnyQuestionsButtonClosesTheOpenWindowAndOnlyTheNextPress
 TEST_F(QuestionWindows, TheScriptsReadAsWritten)
 {
     press("cmdQuestion", 0);
-    vp::Form& lan = vs::frmQuestion()->form();
+    vp::ByName lan = vs::frmQuestion()->form();
     EXPECT_EQ(lan.text("lblLanQ"),
               "Today, it is (May/June) of 1998.  We are especially interested in events that had occurred during the "
               "previous two calendar years of 1996 and 1997.  That is, events that had happened from around 2 ¼ years "
@@ -94,7 +94,7 @@ TEST_F(QuestionWindows, TheScriptsReadAsWritten)
     press("cmdQuestion", 0);
 
     press("cmdQuestion", 3);
-    vp::Form& emp = vs::frmQuestion()->form();
+    vp::ByName emp = vs::frmQuestion()->form();
     EXPECT_EQ(emp.text("Label1", 6), "JOB TERM Questions: ");
     EXPECT_TRUE(emp.get("Label1", 6)->font().bold());
     EXPECT_FALSE(emp.get("Label1", 0)->font().bold());
@@ -115,9 +115,9 @@ TEST_F(QuestionWindows, HealthWindowShowsTheChosenConditionsQuestion)
     ASSERT_TRUE(shown(w));
     EXPECT_FALSE(shown(vs::frmQuestion()));
     EXPECT_EQ(w->windowTitle(), "Health History Questions");
-    EXPECT_EQ(w->form().text("Label1", 0), "Text1"); // no condition chosen yet this run
-    EXPECT_EQ(w->form().text("Label2", 1), "2. ");
-    EXPECT_EQ(w->form().text("Label1", 2),
+    EXPECT_EQ(w->form().byName().text("Label1", 0), "Text1"); // no condition chosen yet this run
+    EXPECT_EQ(w->form().byName().text("Label2", 1), "2. ");
+    EXPECT_EQ(w->form().byName().text("Label1", 2),
               "Were there any periods of time in which your symptom were worst than "
               "usual? If so, when did these periods occur? ");
     EXPECT_EQ(w->minimumSize(), w->maximumSize()); // a fixed dialog
@@ -125,7 +125,7 @@ TEST_F(QuestionWindows, HealthWindowShowsTheChosenConditionsQuestion)
 
     const QString pressure = "When did a doctor first tell you that you have high blood pressure?";
     vs::setHealthQuestion(pressure); // the window is open: it changes at once
-    EXPECT_EQ(w->form().text("Label1", 0), pressure);
+    EXPECT_EQ(w->form().byName().text("Label1", 0), pressure);
 
     press("cmdQuestion", 6);
     EXPECT_FALSE(shown(w));
@@ -133,13 +133,13 @@ TEST_F(QuestionWindows, HealthWindowShowsTheChosenConditionsQuestion)
     // Reopened without another condition chosen, the window still asks about that condition.
     press("cmdQuestion", 6);
     ASSERT_TRUE(shown(vs::frmHlthQ()));
-    EXPECT_EQ(vs::frmHlthQ()->form().text("Label1", 0), pressure);
+    EXPECT_EQ(vs::frmHlthQ()->form().byName().text("Label1", 0), pressure);
     press("cmdQuestion", 6);
 
     const QString cancer = "When did a doctor first tell you that you have cancer?";
     vs::setHealthQuestion(cancer); // chosen while the window is closed
     press("cmdQuestion", 6);
-    EXPECT_EQ(vs::frmHlthQ()->form().text("Label1", 0), cancer);
+    EXPECT_EQ(vs::frmHlthQ()->form().byName().text("Label1", 0), cancer);
 
     vs::closeHealthQuestions(); // the condition shown changes
     EXPECT_FALSE(shown(vs::frmHlthQ()));

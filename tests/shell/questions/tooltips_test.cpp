@@ -21,7 +21,7 @@ TEST_F(Tooltips, ShownCueCellsShowTheirCaptionAsTooltip)
     int k = 3;
     for (const char* name : kCueRows) {
         SCOPED_TRACE(name);
-        vp::CellRow* row = ui().row(name);
+        vp::CellRow* row = ui().byName().row(name);
         const QString caption = QString("Clerk, Acme Feed (%1)").arg(name);
         row->setCaption(k, caption);
         row->setCellVisible(k, true);
@@ -33,7 +33,7 @@ TEST_F(Tooltips, ShownCueCellsShowTheirCaptionAsTooltip)
 
 TEST_F(Tooltips, CueTooltipFollowsARedrawnCaptionAndHiddenCellsGetNone)
 {
-    vp::CellRow* row = ui().row("lblAddPre4");
+    vp::CellRow* row = ui().byName().row("lblAddPre4");
     row->setCaption(20, "12 Elm St");
     row->setCellVisible(20, true);
     moveOverCell(row, 20);
@@ -63,7 +63,7 @@ TEST_F(Tooltips, MonthHeadingsTellHowLongAgoTheirQuarterLies)
         {545, "9 months ago"},    {24, "6 months ago"},     {148, "6 months ago"},    {648, "6 months ago"},
     };
     for (const auto& c : cases) {
-        auto* label = ui().get<vp::Label>("lblMonth", c.index);
+        auto* label = ui().byName().get<vp::Label>("lblMonth", c.index);
         moveOver(label, {3, 3});
         EXPECT_EQ(label->toolTip(), c.tooltip) << "lblMonth(" << c.index << ")";
     }
@@ -73,11 +73,11 @@ TEST_F(Tooltips, EveryMonthLabelOfEveryHeadingAgreesWithTheFirstHeading)
 {
     const int firsts[] = {1, 101, 125, 225, 325, 425, 525, 625};
     for (int j = 1; j <= 24; ++j) {
-        auto* first = ui().get<vp::Label>("lblMonth", j);
+        auto* first = ui().byName().get<vp::Label>("lblMonth", j);
         moveOver(first, {3, 3});
         ASSERT_FALSE(first->toolTip().isEmpty()) << j;
         for (int start : firsts) {
-            auto* label = ui().get<vp::Label>("lblMonth", start + j - 1);
+            auto* label = ui().byName().get<vp::Label>("lblMonth", start + j - 1);
             moveOver(label, {3, 3});
             EXPECT_EQ(label->toolTip(), first->toolTip()) << "lblMonth(" << start + j - 1 << ")";
         }

@@ -22,8 +22,8 @@ protected:
         vs::LoadLabel(vs::ui());
         vs::wireExtraWindows();
         // As after opening a case: the tabs are usable.
-        ui().get("SSTab1")->setEnabled(true);
-        ui().get("SSTab2")->setEnabled(true);
+        ui().byName().get("SSTab1")->setEnabled(true);
+        ui().byName().get("SSTab2")->setEnabled(true);
     }
     void TearDown() override
     {
@@ -34,7 +34,7 @@ protected:
 
     static vp::Form& ui() { return vs::ui(); }
 
-    static void press(const QString& name, int index) { ui().get<vp::Button>(name, index)->click(); }
+    static void press(const QString& name, int index) { ui().byName().get<vp::Button>(name, index)->click(); }
 
     // The pointer moving over a point of a widget.
     static void moveOver(QWidget* w, QPoint at)

@@ -2,22 +2,12 @@
 
 namespace vs {
 
-namespace {
-WindowLife* gLife = nullptr;
-} // namespace
-
-WindowLife& windowLife()
-{
-    if (gLife) return *gLife;
-    // Code run with no program (a bare window) finds nothing registered.
-    static WindowLife none;
-    return none;
-}
+WindowLife& windowLife() { return currentOne<WindowLife>(); }
 
 void setWindowLife(WindowLife* life)
 {
-    gLife = life;
-    setWindowParts(life ? &life->parts : nullptr);
+    currentSlot<WindowLife>() = life;
+    currentSlot<WindowParts>() = life ? &life->parts : nullptr;
 }
 
 } // namespace vs

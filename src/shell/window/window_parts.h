@@ -9,6 +9,22 @@
 
 namespace vs {
 
+// The one object of type T the program running now owns, set while it runs. With none set (a
+// bare window, code run between programs), an empty one of no program serves.
+template <class T>
+T*& currentSlot()
+{
+    static T* current = nullptr;
+    return current;
+}
+template <class T>
+T& currentOne()
+{
+    if (T* current = currentSlot<T>()) return *current;
+    static T none;
+    return none;
+}
+
 class WindowParts {
 public:
     template <class Part>
@@ -23,15 +39,11 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
 };
 
-// The parts of the window shown; `parts` become them until others are set. With none set (a
-// bare window), parts of no window serve.
-WindowParts& windowParts();
-void setWindowParts(WindowParts* parts);
-
+// A part of the window shown.
 template <class Part>
 Part& windowPart()
 {
-    return windowParts().get<Part>();
+    return currentOne<WindowParts>().get<Part>();
 }
 
 } // namespace vs

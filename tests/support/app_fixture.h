@@ -1,6 +1,7 @@
 #pragma once
 // The real program over a temporary case database, with scripted message boxes and clock, for
 // tests that click cells, type and press buttons.
+#include "other_program.h"
 #include "scripted.h"
 #include "testdb.h"
 
@@ -38,6 +39,18 @@ protected:
     TempDatabase db;
     std::unique_ptr<vs::Program> program;
     int ended = 0;
+};
+
+// The program with case 0013-002 open; a file another program holds is told after a short wait.
+class OpenCaseTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(openCase("0013-002"));
+    }
+
+    ShortLockWait shortWait; // before the program starts, restored after it ends
 };
 
 } // namespace vt

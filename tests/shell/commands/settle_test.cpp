@@ -199,13 +199,11 @@ INSTANTIATE_TEST_SUITE_P(EverySettlePath, SettleTest,
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
-class Ending : public AppTest {
+class Ending : public vt::OpenCaseTest {
 protected:
-    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
     void SetUp() override
     {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
+        OpenCaseTest::SetUp();
         startBoxes = boxes().shown.size();
     }
     size_t shown() { return boxes().shown.size() - startBoxes; }

@@ -39,15 +39,8 @@ struct StoredText {
 // What the interviewer does to the opened record's box before OK.
 enum class Edit { Nothing, ReplaceFirstCharacter, RemoveAllAfter20 };
 
-class LongTexts : public AppTest {
+class LongTexts : public vt::OpenCaseTest {
 protected:
-    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-    }
-
     QWidget* box(const StoredText& c) { return f().get(c.box, c.index); }
 
     void caretTo(QWidget* w, int pos)

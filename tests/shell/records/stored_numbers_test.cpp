@@ -20,14 +20,8 @@ struct StoredNumber {
     const char* expected; // the number the new row is stored with; "" when none is begun
 };
 
-class StoredNumbers : public AppTest {
+class StoredNumbers : public vt::OpenCaseTest {
 protected:
-    vt::ShortLockWait shortWait; // before the program starts, restored after it ends
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        ASSERT_TRUE(openCase("0013-002"));
-    }
     bool panelOpen(int tab)
     {
         const char* panel = tab == 2 ? "picHH" : "picEmp";

@@ -17,6 +17,5 @@ constexpr std::array<DomainTab, kTabs> kAllTabs = {DomainTab::Landmark,   Domain
 constexpr int tabIndex(DomainTab t) { return int(t); }
 // The tab at a strip position; the position must be one of the seven.
 constexpr DomainTab tabAt(int index) { return DomainTab(index); }
-constexpr bool isTabIndex(int index) { return index >= 0 && index < kTabs; }
 
 } // namespace vs
